@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+// A component that can be switched on and off, with methods callable by name and routines.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return mEnabled; }
+    void SetEnabled(bool value);
+
+    // Calls by name. Methods must be registered with Method() in the constructor.
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float firstDelay, float period);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& method);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& method) const;
+
+    bool HasMethod(const std::string& method) const;
+    // Calls a registered method; false when this behaviour has no such method.
+    bool CallMethod(const std::string& method, std::optional<float> value = std::nullopt);
+
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine routine);
+    void StopAllCoroutines();
+
+protected:
+    template <typename T>
+    void Method(const std::string& name, void (T::*fn)()) {
+        T* self = static_cast<T*>(this);
+        mMethods[name] = [self, fn](std::optional<float>) { (self->*fn)(); };
+    }
+    template <typename T>
+    void Method(const std::string& name, void (T::*fn)(float)) {
+        T* self = static_cast<T*>(this);
+        mMethods[name] = [self, fn](std::optional<float> v) { (self->*fn)(v.value_or(0.0f)); };
+    }
+
+private:
+    std::unordered_map<std::string, std::function<void(std::optional<float>)>> mMethods;
+};
+
+}  // namespace engine
