@@ -108,10 +108,11 @@ GameObject* Engine::AdoptRoot(std::unique_ptr<GameObject> go) {
 }
 
 std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
-    auto it = std::find_if(mRoots.begin(), mRoots.end(), [&](auto& r) { return r.get() == go; });
-    if (it == mRoots.end()) return nullptr;
+    // From the back: the newest roots come and go most often.
+    auto it = std::find_if(mRoots.rbegin(), mRoots.rend(), [&](auto& r) { return r.get() == go; });
+    if (it == mRoots.rend()) return nullptr;
     auto owned = std::move(*it);
-    mRoots.erase(it);
+    mRoots.erase(std::next(it).base());
     return owned;
 }
 
