@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -16,6 +17,7 @@ void EngineTest::SetUp() {
     std::random_device rd;
     mTempDir = std::filesystem::temp_directory_path() / ("survival-test-" + std::to_string(rd()));
     std::filesystem::create_directories(mTempDir);
+    engine::Application::SetPersistentDataPath((mTempDir / "persistent").string());
 }
 
 void EngineTest::TearDown() {

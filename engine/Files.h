@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/FetchOperation.h"
+
+namespace engine {
+
+// Whole-file access on the local file system.
+class Files {
+public:
+    // Empty when the file is missing or cannot be read.
+    static std::optional<std::string> ReadAll(const std::string& path);
+    static bool Exists(const std::string& path);
+    // True when the file is gone afterwards (also when it never existed).
+    static bool Delete(const std::string& path);
+    // Writes a temporary file in the same folder, flushes it to disk and renames it over `path`,
+    // so a crash leaves the old file or the new one, never half of one. Creates missing folders.
+    static bool WriteAllAtomic(const std::string& path, std::string_view data);
+    // Completes on a later frame; a missing file completes with its error set.
+    static FetchOperation Fetch(const std::string& path);
+
+    // For tests: called after the temporary file is written and before the rename; returning true
+    // makes the write fail there, as a crash would. Cleared on engine reset.
+    static void SetFaultBeforeRename(std::function<bool(const std::string& path)> fault);
+};
+
+}  // namespace engine
