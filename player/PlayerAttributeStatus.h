@@ -1,0 +1,3 @@
+#pragma once
+
+enum class PlayerAttributeStatus { low = 0, mid = 1, high = 2 };
