@@ -7,9 +7,11 @@
 
 namespace engine {
 
+class TextAsset;
+
 // The closed registry of everything loadable by path ("Prefabs/ItemPrefab/Food/Apple"). Content
 // registers assets at start-up; lookups never reach the file system, so text from a save file can
-// never become a file path. Each asset kind is its own type T.
+// never become a file path. Each asset kind is its own type T (ObjectTemplate, TextAsset, ...).
 class Resources {
 public:
     template <typename T>
@@ -40,5 +42,9 @@ private:
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& Table();
 };
+
+// A text asset is opened here on its first load; empty when its file cannot be read.
+template <>
+std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path);
 
 }  // namespace engine
