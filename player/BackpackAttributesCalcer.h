@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Varnholt {
+
+class BackpackAttributesCalcer {};
+
+}  // namespace Varnholt
