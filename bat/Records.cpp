@@ -1,0 +1,255 @@
+#include "bat/Records.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/util/json_util.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Length of the well-formed UTF-8 sequence at text[i], or 0 with `skip` set to the length of the
+// ill-formed part to replace (the longest prefix of a valid sequence, at least one byte).
+size_t SequenceLength(std::string_view text, size_t i, size_t& skip) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    skip = 1;
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if (i + k >= text.size()) return 0;
+        const unsigned char c = byte(i + k);
+        const bool ok = k == 1 ? (c >= low && c <= high) : (c >= 0x80 && c <= 0xBF);
+        if (!ok) return 0;
+        skip = k + 1;
+    }
+    return length;
+}
+
+bool IsDefaultFloat(float value) { return value == 0.0f; }  // negative zero too; NaN is not
+
+// Drops what must never reach a file: undeclared fields, negative zero, ill-formed UTF-8.
+void Canonicalise(Message& record) {
+    const Reflection* reflection = record.GetReflection();
+    reflection->MutableUnknownFields(&record)->Clear();
+    const auto* descriptor = record.GetDescriptor();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (field->is_repeated()) {
+            if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;  // none in our schemas
+            const int count = reflection->FieldSize(record, field);
+            for (int k = 0; k < count; ++k) Canonicalise(*reflection->MutableRepeatedMessage(&record, field, k));
+            continue;
+        }
+        switch (field->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                if (IsDefaultFloat(reflection->GetFloat(record, field))) reflection->SetFloat(&record, field, 0.0f);
+                break;
+            case FieldDescriptor::CPPTYPE_STRING: {
+                const std::string text = reflection->GetString(record, field);
+                if (!Records::IsValidUtf8(text)) reflection->SetString(&record, field, Records::CleanUtf8(text));
+                break;
+            }
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                if (reflection->HasField(record, field)) Canonicalise(*reflection->MutableMessage(&record, field));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool ScalarEquals(const Message& a, const Message& b, const FieldDescriptor* field) {
+    const Reflection* ra = a.GetReflection();
+    const Reflection* rb = b.GetReflection();
+    switch (field->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32: return ra->GetInt32(a, field) == rb->GetInt32(b, field);
+        case FieldDescriptor::CPPTYPE_INT64: return ra->GetInt64(a, field) == rb->GetInt64(b, field);
+        case FieldDescriptor::CPPTYPE_UINT32: return ra->GetUInt32(a, field) == rb->GetUInt32(b, field);
+        case FieldDescriptor::CPPTYPE_UINT64: return ra->GetUInt64(a, field) == rb->GetUInt64(b, field);
+        case FieldDescriptor::CPPTYPE_FLOAT: return ra->GetFloat(a, field) == rb->GetFloat(b, field);
+        case FieldDescriptor::CPPTYPE_DOUBLE: return ra->GetDouble(a, field) == rb->GetDouble(b, field);
+        case FieldDescriptor::CPPTYPE_BOOL: return ra->GetBool(a, field) == rb->GetBool(b, field);
+        case FieldDescriptor::CPPTYPE_ENUM: return ra->GetEnumValue(a, field) == rb->GetEnumValue(b, field);
+        case FieldDescriptor::CPPTYPE_STRING: return ra->GetString(a, field) == rb->GetString(b, field);
+        case FieldDescriptor::CPPTYPE_MESSAGE: {
+            const bool hasA = ra->HasField(a, field), hasB = rb->HasField(b, field);
+            if (hasA != hasB) return false;
+            return !hasA || Records::Equals(ra->GetMessage(a, field), rb->GetMessage(b, field));
+        }
+    }
+    return false;
+}
+
+uint32_t HashText(const std::string& text) {  // FNV-1a: the same in every run
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+uint32_t HashFloat(float value) {
+    if (std::isnan(value)) return 0x7FC00000u;  // every NaN alike
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The field's hash, or nothing while it holds its default.
+std::optional<uint32_t> FieldHash(const Message& record, const FieldDescriptor* field) {
+    const Reflection* r = record.GetReflection();
+    switch (field->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32: {
+            const int32_t v = r->GetInt32(record, field);
+            return v == 0 ? std::nullopt : std::optional<uint32_t>(static_cast<uint32_t>(v));
+        }
+        case FieldDescriptor::CPPTYPE_FLOAT: {
+            const float v = r->GetFloat(record, field);
+            return IsDefaultFloat(v) ? std::nullopt : std::optional<uint32_t>(HashFloat(v));
+        }
+        case FieldDescriptor::CPPTYPE_BOOL:
+            return r->GetBool(record, field) ? std::optional<uint32_t>(1u) : std::nullopt;
+        case FieldDescriptor::CPPTYPE_STRING: {
+            const std::string v = r->GetString(record, field);
+            return v.empty() ? std::nullopt : std::optional<uint32_t>(HashText(v));
+        }
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            if (!r->HasField(record, field)) return std::nullopt;
+            return static_cast<uint32_t>(Records::Hash(r->GetMessage(record, field)));
+        default:
+            return std::nullopt;  // types our schemas do not use
+    }
+}
+
+uint32_t ListHash(const Message& record, const FieldDescriptor* field) {
+    const Reflection* r = record.GetReflection();
+    uint32_t hash = 0;
+    const int count = r->FieldSize(record, field);
+    for (int k = 0; k < count; ++k) {
+        uint32_t entry = 0;
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+            entry = static_cast<uint32_t>(Records::Hash(r->GetRepeatedMessage(record, field, k)));
+        hash = hash * 31u + entry;
+    }
+    return hash;
+}
+
+}  // namespace
+
+bool Records::ParseInto(Message& record, std::string_view bytes) {
+    record.Clear();
+    if (bytes.size() > static_cast<size_t>(INT_MAX) ||
+        !record.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+        record.Clear();
+        return false;
+    }
+    record.DiscardUnknownFields();
+    return true;
+}
+
+std::string Records::Write(const Message& record) {
+    std::unique_ptr<Message> copy(record.New());
+    copy->CopyFrom(record);
+    Canonicalise(*copy);
+    std::string bytes;
+    copy->SerializeToString(&bytes);
+    return bytes;
+}
+
+bool Records::Equals(const Message& a, const Message& b) {
+    if (&a == &b) return true;
+    if (a.GetDescriptor() != b.GetDescriptor()) return false;
+    const auto* descriptor = a.GetDescriptor();
+    const Reflection* ra = a.GetReflection();
+    const Reflection* rb = b.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (!field->is_repeated()) {
+            if (!ScalarEquals(a, b, field)) return false;
+            continue;
+        }
+        const int count = ra->FieldSize(a, field);
+        if (count != rb->FieldSize(b, field)) return false;
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (count != 0) return false;  // repeated scalars do not occur in our schemas
+            continue;
+        }
+        for (int k = 0; k < count; ++k)
+            if (!Equals(ra->GetRepeatedMessage(a, field, k), rb->GetRepeatedMessage(b, field, k))) return false;
+    }
+    return true;
+}
+
+int32_t Records::Hash(const Message& record) {
+    uint32_t hash = 1;
+    const auto* descriptor = record.GetDescriptor();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (field->is_repeated()) {
+            if (record.GetReflection()->FieldSize(record, field) > 0) hash ^= ListHash(record, field);
+        } else if (auto fieldHash = FieldHash(record, field)) {
+            hash ^= *fieldHash;
+        }
+    }
+    return static_cast<int32_t>(hash);
+}
+
+std::string Records::ToJson(const Message& record) {
+    std::unique_ptr<Message> copy(record.New());
+    copy->CopyFrom(record);
+    Canonicalise(*copy);
+    std::string json;
+    if (!google::protobuf::util::MessageToJsonString(*copy, &json).ok()) return "{}";
+    return json;
+}
+
+std::string Records::CleanUtf8(std::string_view text) {
+    std::string clean;
+    clean.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t skip = 1;
+        const size_t length = SequenceLength(text, i, skip);
+        if (length > 0) {
+            clean.append(text.substr(i, length));
+            i += length;
+        } else {
+            clean.append(kReplacement);
+            i += skip;
+        }
+    }
+    return clean;
+}
+
+bool Records::IsValidUtf8(std::string_view text) { return FirstInvalidUtf8(text) == std::string_view::npos; }
+
+size_t Records::FirstInvalidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t skip = 1;
+        const size_t length = SequenceLength(text, i, skip);
+        if (length == 0) return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
