@@ -1,32 +1,30 @@
 #include "player/AttributesXmlReader.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
-#include <cstring>
 
 #include "engine/Log.h"
+#include "engine/XmlTable.h"
 
 namespace {
 
-std::optional<int> ReadInt(const pugi::xml_node& row, const char* name) {
-    pugi::xml_attribute attr = row.attribute(name);
-    if (!attr) return std::nullopt;
-    const char* text = attr.value();
-    const char* end = text + std::strlen(text);
+std::optional<int> ParseInt(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    const char* begin = text->data();
+    const char* end = begin + text->size();
     int value = 0;
-    auto [ptr, ec] = std::from_chars(text, end, value);
-    if (ec != std::errc() || ptr != end || ptr == text) return std::nullopt;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
-std::optional<EquipData> ReadRow(const pugi::xml_node& row) {
-    auto id = ReadInt(row, "id");
-    auto equipmentType = ReadInt(row, "EquipmentType");
-    auto basicType = ReadInt(row, "BasicType");
-    auto specialType = ReadInt(row, "SpecialType");
-    auto basicValue = ReadInt(row, "BasicValue");
-    auto specialValue = ReadInt(row, "SpecialValue");
+std::optional<EquipData> ReadRow(const engine::XmlTable& table, int i) {
+    const std::string prefix = "ROOT>0>table>" + std::to_string(i) + ">@";
+    auto id = ParseInt(table.Value(prefix + "id"));
+    auto equipmentType = ParseInt(table.Value(prefix + "EquipmentType"));
+    auto basicType = ParseInt(table.Value(prefix + "BasicType"));
+    auto specialType = ParseInt(table.Value(prefix + "SpecialType"));
+    auto basicValue = ParseInt(table.Value(prefix + "BasicValue"));
+    auto specialValue = ParseInt(table.Value(prefix + "SpecialValue"));
     if (!id || !equipmentType || !basicType || !specialType || !basicValue || !specialValue) return std::nullopt;
     EquipData data;
     data.id = *id;
@@ -58,25 +56,23 @@ AttributesManager::EquipmentDic AttributesXmlReader::ReadEquipmentData() const {
 
 AttributesManager::EquipmentDic AttributesXmlReader::Parse(const std::string& xml) {
     AttributesManager::EquipmentDic dic;
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        engine::Log::Error("equipment table: {} at offset {}", parsed.description(), parsed.offset);
+    engine::XmlTable table = engine::XmlTable::Parse(xml);
+    if (!table.ok()) {
+        engine::Log::Error("equipment table: {}", table.error());
         return dic;
     }
-    int index = 0;
-    for (pugi::xml_node row : doc.child("ROOT").children("table")) {
-        auto data = ReadRow(row);
+    const int count = table.Count("ROOT>0>table");
+    for (int i = 0; i < count; ++i) {
+        auto data = ReadRow(table, i);
         if (!data) {
-            engine::Log::Warning("equipment table: row {} skipped, an attribute is missing or not an integer", index);
+            engine::Log::Warning("equipment table: row {} skipped, an attribute is missing or not an integer", i);
         } else if (dic.contains(data->id)) {
-            engine::Log::Warning("equipment table: row {} skipped, id {} repeated", index, data->id);
+            engine::Log::Warning("equipment table: row {} skipped, id {} repeated", i, data->id);
         } else {
             dic[data->id] = std::make_shared<Varnholt::RoleEquipment>(data->id, data->EquipmentType, data->BasicType,
                                                                        data->SpecialType, data->BasicValue,
                                                                        data->SpecialValue);
         }
-        ++index;
     }
     return dic;
 }

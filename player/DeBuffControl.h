@@ -66,4 +66,14 @@ public:
 
     void Save();
     void Init();
+
+private:
+    // Keeps the HUD's icons in the list's order.
+    void AddToList(DebuffType type);
+    void RemoveFromList(DebuffType type);
+    void CountDown(float dt);
+    void RunOut();
+    bool ColdConditions() const;
+    void UpdateCold(float dt);
+    void UpdateBreath(float dt);
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+// The touch joystick's reading, shared with the player and the car.
+class JoyStickManager : public engine::Behaviour {
+public:
+    // Zero while the joystick is released.
+    static inline engine::Vector2 input{0.0f, 0.0f};
+};

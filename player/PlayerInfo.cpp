@@ -1,0 +1,186 @@
+#include "player/PlayerInfo.h"
+
+#include <cmath>
+
+#include "data/GameDataKit.h"
+#include "engine/Time.h"
+#include "player/AttributesManager.h"
+#include "player/CharacterGlobleInfo.h"
+#include "player/CharacterMotor.h"
+#include "player/DeBuffControl.h"
+#include "player/JoyStickManager.h"
+#include "player/Weapon.h"
+#include "ui/Reminder.h"
+#include "ui/UIGameDirector.h"
+
+namespace {
+
+Varnholt::BasicRoleAttributes* Basic() {
+    return AttributesManager::mInstance ? &AttributesManager::mInstance->GetBasicRoleAttributes() : nullptr;
+}
+
+// The part of `amount` that defence lets through, truncated toward zero.
+float ThroughDefence(double amount, float defend) {
+    return static_cast<float>(std::trunc(amount * (1.0 - static_cast<double>(defend) * 0.01)));
+}
+
+void SetAll(Varnholt::BasicRoleAttributes& b, float hp, float hunger, float drink, float vit, float immunity) {
+    b.hp = hp;
+    b.hunger = hunger;
+    b.drink = drink;
+    b.vit = vit;
+    b.immunity = immunity;
+}
+
+}  // namespace
+
+PlayerInfo::PlayerInfo() {
+    Method("HungerDown", &PlayerInfo::HungerDown);
+    Method("WaterDown", &PlayerInfo::WaterDown);
+    Method("HpUp", &PlayerInfo::HpUp);
+    Method("HpDown", &PlayerInfo::HpDown);
+    Method("ManualChange", &PlayerInfo::ManualChange);
+}
+
+void PlayerInfo::Awake() { mInstance = this; }
+
+void PlayerInfo::OnDestroy() {
+    if (mInstance == this) mInstance = nullptr;
+}
+
+void PlayerInfo::Start() {
+    mAudioSource = GetComponent<engine::AudioSource>();
+    mMotorCS = GetComponent<CharacterMotor>();
+    m_characterGlobleInfo = GetComponent<CharacterGlobleInfo>();
+    livePoint = transform()->position();
+    isDead = false;
+    init();
+    startTime = static_cast<float>(engine::Time::time);
+    if (start && end) journeyLength = engine::Math::Distance(start->position(), end->position());
+    // Never cancelled: they run on after death until the scene goes.
+    InvokeRepeating("HungerDown", 10.0f, 10.0f);
+    InvokeRepeating("WaterDown", 10.0f, 10.0f);
+    InvokeRepeating("HpUp", 1.0f, 10.0f);
+    InvokeRepeating("HpDown", 10.0f, 10.0f);
+    InvokeRepeating("ManualChange", 0.5f, 1.0f);
+    if (start) start->SetLocalPosition({0.0f, 0.6f, 0.0f});
+    if (end) end->SetLocalPosition({0.0f, -0.6f, 0.6f});
+}
+
+void PlayerInfo::init() {
+    auto* b = Basic();
+    if (!b) return;
+    std::shared_ptr<ProtoData::TPlayer> saved;
+    if (!GameDataKit::CheckIfNewGame()) saved = GameDataKit::GetPlayer();
+    // A continued game without a player record starts from full vitals rather than from nothing.
+    if (!saved) {
+        SetAll(*b, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f);
+        return;
+    }
+    b->hp = saved->health();
+    b->hunger = saved->hunger();
+    b->drink = saved->thirst();
+    b->immunity = saved->immunity();
+    b->vit = saved->manual();
+}
+
+void PlayerInfo::Update() {
+    Footsteps();
+    UIUpdate();
+    Limit();
+    if (auto* b = Basic(); b && b->hp <= 0.0f && !isDead) Death();
+    if (auto* b = Basic(); b && mMotorCS) mMotorCS->moveFactor = b->vit <= 10.0f ? 0.5f : 1.0f;
+    UpdatePlayerAttribute();
+}
+
+void PlayerInfo::Footsteps() {
+    const bool driving = m_characterGlobleInfo && m_characterGlobleInfo->isDrive;
+    if (JoyStickManager::input == engine::Vector2(0.0f) || driving) return;
+    stepTime += engine::Time::deltaTime;
+    if (stepTime <= 0.8f) return;
+    stepTime = 0.0f;
+    if (!crawldown && mAudioSource && !mAudioSource->isPlaying()) mAudioSource->Play();
+}
+
+void PlayerInfo::UIUpdate() {
+    auto* b = Basic();
+    auto* hud = UIGameDirector::mInstance;
+    if (!b || !hud) return;
+    hud->UpdateUIStatus_HP(b->hp / 100.0f);
+    hud->UpdateUIStatus_Hunger(b->hunger / 100.0f);
+    hud->UpdateUIStatus_Thirst(b->drink / 100.0f);
+    hud->UpdateUIStatus_Immunity(b->immunity / 100.0f);
+    hud->UpdateUIStatus_Manual(b->vit / 100.0f);
+}
+
+void PlayerInfo::Limit() {
+    auto* b = Basic();
+    if (!b) return;
+    float* vitals[] = {&b->hp, &b->hunger, &b->drink, &b->immunity, &b->vit};
+    for (float* v : vitals)
+        if (*v > 100.0f) *v = 100.0f;
+    for (float* v : vitals)
+        if (*v <= 0.0f) *v = 0.0f;
+}
+
+void PlayerInfo::UpdatePlayerAttribute() {
+    auto* b = Basic();
+    if (!b) return;
+    hp = b->hp;
+    hunger = b->hunger;
+    water = b->drink;
+    infected = b->immunity;
+    manual = b->vit;
+}
+
+void PlayerInfo::Hurt(int hurt) {
+    if (auto* b = Basic()) {
+        b->hp -= ThroughDefence(hurt, b->defend);
+        b->immunity -= 2.0f;
+    }
+    if (mAudioSource && beAttackedSound) mAudioSource->PlayOneShot(beAttackedSound);
+    if (UIGameDirector::mInstance) UIGameDirector::mInstance->TipsAttackUI();
+}
+
+void PlayerInfo::FromBarbedWireDamage() {
+    if (auto* b = Basic()) b->hp -= ThroughDefence(30, b->defend);
+}
+
+void PlayerInfo::Counthunger() {
+    ++countHunger;
+    if (countHunger % 4 != 0) return;
+    if (auto* b = Basic()) b->hunger -= 1.0f;
+}
+
+void PlayerInfo::Death() {
+    isDead = true;
+    if (auto* debuffs = GetComponent<DeBuffControl>()) debuffs->AllRemoveDebuff();
+    if (auto* weapon = GetComponentInChildren<Weapon>()) weapon->isfire = false;
+    if (auto* reminder = GetComponent<Reminder>()) reminder->CancelReminder();
+}
+
+void PlayerInfo::HungerDown() {
+    if (auto* b = Basic(); b && b->hunger >= 0.0f) b->hunger -= 0.8f;
+}
+
+void PlayerInfo::WaterDown() {
+    if (auto* b = Basic(); b && b->drink >= 0.0f) b->drink -= 0.7f;
+}
+
+void PlayerInfo::HpUp() {
+    // Exactly full, as the game has always had it: only a meal eaten just before the tick heals.
+    if (auto* b = Basic(); b && b->hunger == 100.0f && b->hp < 100.0f) b->hp += 1.0f;
+}
+
+void PlayerInfo::HpDown() {
+    if (auto* b = Basic(); b && (b->hunger <= 0.0f || b->drink <= 0.0f || b->immunity <= 0.0f)) b->hp -= 5.0f;
+}
+
+void PlayerInfo::ManualChange() {
+    const bool running = mMotorCS && mMotorCS->isRuning;
+    if (auto* b = Basic(); b && (!running || crawldown) && b->vit <= 98.0f) b->vit += 4.0f;
+}
+
+void PlayerInfo::ImmunityZero() {
+    if (auto* b = Basic(); b && b->immunity == 0.0f) b->hp -= 3.0f;
+}

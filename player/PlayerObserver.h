@@ -1,0 +1,5 @@
+#pragma once
+
+#include "world/SceneObserver.h"
+
+class PlayerObserver : public SceneObserver {};

@@ -1,0 +1,6 @@
+#include "ui/Reminder.h"
+
+void Reminder::CancelReminder() {
+    CancelInvoke("VitalSignsMSG");
+    CancelInvoke("HPLowPicture");
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+// Nags about low vitals; sits on the player object.
+class Reminder : public engine::Behaviour {
+public:
+    void CancelReminder();
+};

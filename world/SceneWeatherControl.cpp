@@ -1,0 +1,7 @@
+#include "world/SceneWeatherControl.h"
+
+void SceneWeatherControl::Awake() { mInstance = this; }
+
+void SceneWeatherControl::OnDestroy() {
+    if (mInstance == this) mInstance = nullptr;
+}
