@@ -1,0 +1,234 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+using bt::FromBt;
+using bt::ToBt;
+
+namespace {
+
+// Distance kept between the capsule and what it stops against, so the next sweep starts clear.
+constexpr float kGap = 0.01f;
+constexpr int kSlideIterations = 4;
+
+struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
+    SweepCallback(const CharacterController* self, const btCollisionObject* own, const btVector3& from,
+                  const btVector3& to)
+        : ClosestConvexResultCallback(from, to), mSelf(self), mOwn(own), mDir((to - from).normalized()) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (obj == mOwn) return false;
+        int g = proxy->m_collisionFilterGroup;
+        return g != PhysicsWorld::TriggerGroup && g != PhysicsWorld::BodyTriggerGroup;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = PhysicsWorld::Instance().Resolve(r.m_hitCollisionObject, child);
+        if (!c || c->isTrigger() || c->transform()->IsChildOf(mSelf->transform())) return 1.0f;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // Touching something we move away from or along does not block.
+        if (n.dot(mDir) >= -1e-4f) return 1.0f;
+        mCollider = c;
+        return ClosestConvexResultCallback::addSingleResult(r, true);
+    }
+
+    const CharacterController* mSelf;
+    const btCollisionObject* mOwn;
+    btVector3 mDir;
+    Collider* mCollider = nullptr;
+};
+
+}  // namespace
+
+void CharacterController::SetRadius(float r) {
+    mRadius = std::abs(r);
+    ShapeChanged();
+}
+
+void CharacterController::SetHeight(float h) {
+    mHeight = std::abs(h);
+    ShapeChanged();
+}
+
+void CharacterController::SetCenter(const Vector3& c) {
+    mCenter = c;
+    ShapeChanged();
+}
+
+std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vector3& scale) const {
+    float r, half;
+    CapsuleCollider::ScaledCapsule(mRadius, mHeight, 1, scale, r, half);
+    return CapsuleCollider::MakeShape(r, half, 1);
+}
+
+bool CharacterController::ContainsLocal(const Vector3& local, const Vector3& scale) const {
+    float r, half;
+    CapsuleCollider::ScaledCapsule(mRadius, mHeight, 1, scale, r, half);
+    return CapsuleCollider::CapsuleContains(local, r, half, 1);
+}
+
+void CharacterController::OnDisable() {
+    Collider::OnDisable();
+    mFlags = 0;
+    mVelocity = Vector3(0.0f);
+}
+
+bool CharacterController::Walkable(const Vector3& normal) const {
+    return normal.y >= std::cos(slopeLimit * Math::Deg2Rad) - 1e-4f;
+}
+
+int CharacterController::Classify(const Vector3& normal) {
+    if (normal.y > 0.05f) return Below;
+    if (normal.y < -0.05f) return Above;
+    return Sides;
+}
+
+bool CharacterController::Sweep(const Vector3& from, const Vector3& to, Contact& hit, float& fraction) const {
+    Vector3 scale = transform()->lossyScale();
+    float r, half;
+    CapsuleCollider::ScaledCapsule(mRadius, mHeight, 1, scale, r, half);
+    if (!mSweepShape || r != mSweepRadius || half != mSweepHalf) {
+        mSweepShape = CapsuleCollider::MakeShape(r, half, 1);
+        mSweepRadius = r;
+        mSweepHalf = half;
+    }
+    auto& pw = PhysicsWorld::Instance();
+    btTransform a = bt::MakeTransform(from, Math::Identity), b = bt::MakeTransform(to, Math::Identity);
+    SweepCallback cb(this, mObject.get(), a.getOrigin(), b.getOrigin());
+    pw.world()->convexSweepTest(static_cast<btConvexShape*>(mSweepShape.get()), a, b, cb, 0.0f);
+    if (!cb.hasHit() || !cb.mCollider) return false;
+    fraction = cb.m_closestHitFraction;
+    hit.collider = cb.mCollider;
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = Math::Normalize(FromBt(cb.m_hitNormalWorld));
+    return true;
+}
+
+float CharacterController::Slide(Attempt& a, const Vector3& delta, Pass pass, bool record, float probe) const {
+    Vector3 remaining = delta;
+    float moved = 0.0f;
+    for (int i = 0; i < kSlideIterations; ++i) {
+        float len = Math::Magnitude(remaining);
+        if (len < 1e-6f) break;
+        Vector3 dir = remaining / len;
+        float reach = len + kGap + (i == 0 ? probe : 0.0f);
+        Contact hit{};
+        float f = 1.0f;
+        if (!Sweep(a.position, a.position + dir * reach, hit, f)) {
+            a.position += remaining;
+            moved += len;
+            break;
+        }
+        float travel = std::clamp(f * reach - kGap, 0.0f, len);
+        a.position += dir * travel;
+        moved += travel;
+        if (record) {
+            a.contacts.push_back(hit);
+            a.flags |= Classify(hit.normal);
+        }
+        if (pass == Pass::Down && !Walkable(hit.normal)) a.badStep = true;
+        if (pass != Pass::Side) break;
+        remaining = dir * (len - travel);
+        Vector3 n = hit.normal;
+        if (!Walkable(n)) {
+            // A wall or a slope too steep: slide along it without climbing.
+            Vector3 flat(n.x, 0.0f, n.z);
+            n = Math::Magnitude(flat) > 1e-5f ? Math::Normalize(flat) : n;
+        }
+        remaining = Math::ProjectOnPlane(remaining, n);
+        if (!Walkable(hit.normal)) remaining.y = std::min(remaining.y, 0.0f);
+        if (Math::Dot(remaining, delta) <= 0.0f) break;
+    }
+    return moved;
+}
+
+CharacterController::Attempt CharacterController::Simulate(const Vector3& start, const Vector3& motion,
+                                                           bool allowStep) const {
+    Attempt a;
+    a.position = start;
+    Vector3 horizontal(motion.x, 0.0f, motion.z);
+    bool sideways = Math::Magnitude(horizontal) > 1e-6f;
+    float lift = (allowStep && sideways && motion.y <= 0.0f) ? std::max(0.0f, stepOffset) : 0.0f;
+    float rise = std::max(motion.y, 0.0f);
+    float lifted = 0.0f;
+    if (lift + rise > 0.0f) {
+        // The lift for a step reports nothing; only a real upward move can hit a ceiling.
+        float up = Slide(a, Vector3(0.0f, lift + rise, 0.0f), Pass::Up, rise > 0.0f, 0.0f);
+        lifted = std::min(lift, up);
+    }
+    if (sideways) Slide(a, horizontal, Pass::Side, true, 0.0f);
+    float down = lifted + std::max(-motion.y, 0.0f);
+    a.badStep = false;
+    if (down > 0.0f) Slide(a, Vector3(0.0f, -down, 0.0f), Pass::Down, true, skinWidth);
+    // Landing on ground too steep after a lift would let the step climb what the slope limit forbids.
+    a.badStep = a.badStep && lifted > 0.0f;
+    return a;
+}
+
+int CharacterController::Move(const Vector3& motion) {
+    if (!isActiveAndEnabled() || mMode == Mode::None) return 0;
+    auto& pw = PhysicsWorld::Instance();
+    pw.SyncForMove(this);
+    Transform* t = transform();
+    Vector3 origin = t->TransformPoint(mCenter);
+    Vector3 pivotOffset = t->position() - origin;
+
+    Attempt a = Simulate(origin, motion, true);
+    if (a.badStep) a = Simulate(origin, motion, false);
+
+    t->SetPosition(a.position + pivotOffset);
+    pw.SyncOne(this);
+    mFlags = a.flags;
+    float dt = Time::deltaTime;
+    mVelocity = dt > 0.0f ? (a.position - origin) / dt : Vector3(0.0f);
+    Report(a.contacts, motion);
+    return mFlags;
+}
+
+bool CharacterController::SimpleMove(const Vector3& speed) {
+    if (!isActiveAndEnabled()) return false;
+    float dt = Time::deltaTime;
+    if (isGrounded()) mFallSpeed = 0.0f;
+    mFallSpeed -= SimpleMoveGravity * dt;
+    Move(Vector3(speed.x * dt, mFallSpeed * dt, speed.z * dt));
+    return isGrounded();
+}
+
+void CharacterController::Report(const std::vector<Contact>& contacts, const Vector3& motion) {
+    if (contacts.empty()) return;
+    Vector3 dir = Math::Normalize(motion);
+    float len = Math::Magnitude(motion);
+    std::vector<Ref<Collider>> colliders;
+    for (auto& c : contacts) colliders.emplace_back(c.collider);
+    Ref<CharacterController> self(this);
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        if (!self || !colliders[i]) continue;
+        ControllerColliderHit hit;
+        hit.controller = this;
+        hit.collider = colliders[i].get();
+        hit.point = contacts[i].point;
+        hit.normal = contacts[i].normal;
+        hit.moveDirection = dir;
+        hit.moveLength = len;
+        std::vector<Ref<Component>> receivers;
+        for (auto* comp : gameObject()->GetComponents<Component>()) receivers.emplace_back(comp);
+        for (auto& r : receivers)
+            if (Component* comp = r.get(); comp && hit.collider && colliders[i]) comp->OnControllerColliderHit(hit);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PairTracker.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+using bt::FromBt;
+using bt::ToBt;
+
+int PhysicsWorld::MaskFor(int group) {
+    switch (group) {
+        case StaticGroup: return BodyGroup | BodyTriggerGroup;
+        case BodyGroup: return StaticGroup | BodyGroup | ControllerGroup | TriggerGroup | BodyTriggerGroup;
+        case ControllerGroup: return BodyGroup | TriggerGroup | BodyTriggerGroup;
+        case TriggerGroup: return BodyGroup | ControllerGroup | BodyTriggerGroup;
+        case BodyTriggerGroup:
+            return StaticGroup | BodyGroup | ControllerGroup | TriggerGroup | BodyTriggerGroup;
+        default: return 0;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never freed, like the engine: components may be torn down from static destructors.
+    static PhysicsWorld* instance = new PhysicsWorld();
+    return *instance;
+}
+
+PhysicsWorld::PhysicsWorld() : mTracker(std::make_unique<PairTracker>()) {
+    Create();
+    Engine::Instance().AddHook(Engine::Phase::PhysicsStep, [this] { Step(); });
+    Engine::Instance().AddHook(Engine::Phase::Shutdown, [this] { Clear(); });
+}
+
+void PhysicsWorld::Create() {
+    mConfig = std::make_unique<btDefaultCollisionConfiguration>();
+    mDispatcher = std::make_unique<btCollisionDispatcher>(mConfig.get());
+    mBroadphase = std::make_unique<btDbvtBroadphase>();
+    mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    mWorld = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), mBroadphase.get(), mSolver.get(),
+                                                       mConfig.get());
+    mWorld->setGravity(ToBt(Physics::gravity));
+    mWorld->setForceUpdateAllAabbs(false);
+}
+
+void PhysicsWorld::Clear() {
+    for (Collider* c : mColliders) {
+        if (c->mInWorld && c->mObject) mWorld->removeCollisionObject(c->mObject.get());
+        c->mInWorld = false;
+        c->mMode = Collider::Mode::None;
+        c->mBody = nullptr;
+    }
+    for (Rigidbody* rb : mBodies) {
+        if (rb->mInWorld) mWorld->removeRigidBody(rb->mBody.get());
+        rb->mInWorld = false;
+        rb->mColliders.clear();
+    }
+    mColliders.clear();
+    mBodies.clear();
+    mWheels.clear();
+    mTracker->Clear();
+    // A fresh world, so that every run starts from the same Bullet state.
+    mWorld.reset();
+    mSolver.reset();
+    mBroadphase.reset();
+    mDispatcher.reset();
+    mConfig.reset();
+    Create();
+    mNextSerial = 0;
+}
+
+// ---------------------------------------------------------------- membership
+
+namespace {
+
+Rigidbody* CompoundBodyFor(Collider* c) {
+    if (!c->IsBulletShape() || c->isTrigger() || dynamic_cast<CharacterController*>(c)) return nullptr;
+    Rigidbody* rb = c->attachedRigidbody();
+    if (!rb || !rb->gameObject()->activeInHierarchy()) return nullptr;
+    return rb;
+}
+
+}  // namespace
+
+void PhysicsWorld::Refresh(Collider* c) {
+    if (std::find(mColliders.begin(), mColliders.end(), c) == mColliders.end()) mColliders.push_back(c);
+    Collider::Mode want = Collider::Mode::None;
+    Rigidbody* body = nullptr;
+    if (c->isActiveAndEnabled() && c->IsBulletShape()) {
+        body = CompoundBodyFor(c);
+        want = body ? Collider::Mode::Compound : Collider::Mode::Standalone;
+    }
+    if (want == c->mMode && body == c->mBody) return;
+    mSyncedFrame = -1;
+
+    if (c->mMode == Collider::Mode::Standalone) RemoveStandalone(c);
+    if (c->mMode == Collider::Mode::Compound && c->mBody) c->mBody->MarkDirty();
+    Collider::Mode before = c->mMode;
+    c->mMode = want;
+    c->mBody = body;
+    if (want == Collider::Mode::Standalone) AddStandalone(c);
+    if (want == Collider::Mode::Compound) body->MarkDirty();
+    if (want == Collider::Mode::None && before != Collider::Mode::None) mTracker->RemoveCollider(c);
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+    if (c->mMode == Collider::Mode::Standalone) RemoveStandalone(c);
+    Rigidbody* body = c->mMode == Collider::Mode::Compound ? c->mBody : nullptr;
+    bool wasIn = c->mMode != Collider::Mode::None;
+    c->mMode = Collider::Mode::None;
+    c->mBody = nullptr;
+    std::erase(mColliders, c);
+    for (Rigidbody* rb : mBodies) std::erase(rb->mColliders, c);
+    // The compound must not keep the shape that is about to be freed.
+    if (body && std::find(mBodies.begin(), mBodies.end(), body) != mBodies.end()) body->Rebuild();
+    if (wasIn) mTracker->RemoveCollider(c);
+}
+
+void PhysicsWorld::AddStandalone(Collider* c) {
+    SyncCollider(c);
+}
+
+void PhysicsWorld::RemoveStandalone(Collider* c) {
+    if (c->mInWorld && c->mObject) mWorld->removeCollisionObject(c->mObject.get());
+    c->mInWorld = false;
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb) {
+    if (std::find(mBodies.begin(), mBodies.end(), rb) == mBodies.end()) mBodies.push_back(rb);
+    rb->MarkDirty();
+    RefreshCollidersUnder(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rb) {
+    if (rb->mInWorld) mWorld->removeRigidBody(rb->mBody.get());
+    rb->mInWorld = false;
+    std::erase(mBodies, rb);
+    std::vector<Collider*> members = rb->mColliders;
+    rb->mColliders.clear();
+    for (Collider* c : mColliders)
+        if (c->mBody == rb) {
+            c->mBody = nullptr;
+            c->mMode = Collider::Mode::None;
+            members.push_back(c);
+        }
+    for (Collider* c : members)
+        if (std::find(mColliders.begin(), mColliders.end(), c) != mColliders.end()) Refresh(c);
+}
+
+void PhysicsWorld::RefreshCollidersUnder(Rigidbody* rb) {
+    std::vector<Collider*> list = mColliders;
+    for (Collider* c : list)
+        if (c->transform()->IsChildOf(rb->transform()) || c->gameObject() == rb->gameObject()) Refresh(c);
+}
+
+void PhysicsWorld::AddWheel(WheelCollider* w) {
+    if (std::find(mWheels.begin(), mWheels.end(), w) == mWheels.end()) mWheels.push_back(w);
+}
+
+void PhysicsWorld::RemoveWheel(WheelCollider* w) { std::erase(mWheels, w); }
+
+Collider* PhysicsWorld::Resolve(const btCollisionObject* obj, int childIndex) const {
+    if (!obj) return nullptr;
+    if (obj->getUserIndex() == ColliderObject) return static_cast<Collider*>(obj->getUserPointer());
+    if (obj->getUserIndex() == BodyObject) {
+        auto* rb = static_cast<Rigidbody*>(obj->getUserPointer());
+        return rb->ChildCollider(childIndex);
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- keeping up with the scene
+
+void PhysicsWorld::SyncCollider(Collider* c) {
+    Transform* t = c->transform();
+    Vector3 scale = t->lossyScale();
+    if (c->mShapeDirty || scale != c->mSyncedScale || !c->mShape || c->ShapeOutdated()) {
+        if (c->mInWorld) {
+            mWorld->removeCollisionObject(c->mObject.get());
+            c->mInWorld = false;
+        }
+        c->mShape = c->CreateShape(scale);
+        c->mSyncedScale = scale;
+        c->mShapeDirty = false;
+        if (!c->mObject) {
+            c->mObject = std::make_unique<btCollisionObject>();
+            c->mObject->setUserIndex(ColliderObject);
+            c->mObject->setUserPointer(c);
+        }
+        c->mObject->setCollisionShape(c->mShape.get());
+    }
+    bool upright = dynamic_cast<CharacterController*>(c) != nullptr;  // controllers never tilt
+    btTransform tr = bt::MakeTransform(t->TransformPoint(c->ShapeOffset()), upright ? Math::Identity : t->rotation());
+    bool moved = !(tr == c->mObject->getWorldTransform());
+    if (moved) c->mObject->setWorldTransform(tr);
+    if (!c->mInWorld) {
+        bool controller = dynamic_cast<CharacterController*>(c) != nullptr;
+        int group = controller ? ControllerGroup : c->isTrigger() ? (c->attachedRigidbody() ? BodyTriggerGroup : TriggerGroup)
+                                                                 : StaticGroup;
+        int flags = controller ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        c->mObject->setCollisionFlags(flags);
+        c->mObject->setActivationState(DISABLE_DEACTIVATION);
+        mWorld->addCollisionObject(c->mObject.get(), group, MaskFor(group));
+        c->mInWorld = true;
+    } else if (moved) {
+        mWorld->updateSingleAabb(c->mObject.get());
+    }
+}
+
+void PhysicsWorld::SyncForMove(Collider* mover) {
+    if (mSyncedFrame != Time::frameCount || mSyncedStep != mStepCount) {
+        Sync();
+        return;
+    }
+    for (Rigidbody* rb : mBodies)
+        if (rb->mDirty) rb->Rebuild();
+    SyncOne(mover);
+}
+
+void PhysicsWorld::SyncOne(Collider* c) {
+    if (c->mMode == Collider::Mode::Standalone) SyncCollider(c);
+}
+
+void PhysicsWorld::Sync() {
+    mSyncedFrame = Time::frameCount;
+    mSyncedStep = mStepCount;
+    for (Rigidbody* rb : mBodies)
+        if (rb->mDirty) rb->Rebuild();
+    for (Collider* c : mColliders)
+        if (c->mMode == Collider::Mode::Standalone) SyncCollider(c);
+    for (Rigidbody* rb : mBodies) {
+        if (!rb->mInWorld) continue;
+        if (rb->mIsKinematic) {
+            rb->PlaceBodyFromTransform();
+            continue;
+        }
+        Vector3 p;
+        Quaternion q;
+        rb->ReadTransform(p, q);
+        if (p != rb->mWrittenPosition || q != rb->mWrittenRotation) rb->PlaceBodyFromTransform();
+    }
+}
+
+void PhysicsWorld::ApplyDrag() {
+    const float dt = 0.02f;
+    for (Rigidbody* rb : mBodies) {
+        if (!rb->mInWorld || rb->mIsKinematic) continue;
+        btRigidBody* b = rb->mBody.get();
+        b->setLinearVelocity(b->getLinearVelocity() * std::max(0.0f, 1.0f - dt * rb->mDrag));
+        b->setAngularVelocity(b->getAngularVelocity() * std::max(0.0f, 1.0f - dt * rb->mAngularDrag));
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* rb : mBodies)
+        if (rb->mInWorld && !rb->mIsKinematic) rb->WriteTransform();
+}
+
+void PhysicsWorld::Step() {
+    Sync();
+    mWorld->setGravity(ToBt(Physics::gravity));
+    for (Rigidbody* rb : mBodies)
+        if (rb->mInWorld) rb->ApplyGravity();
+    std::vector<WheelCollider*> wheels = mWheels;
+    for (WheelCollider* w : wheels) w->Simulate(0.02f);
+    ApplyDrag();
+    mWorld->stepSimulation(0.02f, 0);
+    ++mStepCount;
+    WriteBack();
+    mTracker->Update(mDispatcher.get(), *this);
+}
+
+}  // namespace engine
