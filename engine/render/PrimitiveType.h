@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// The meshes the engine draws without art.
+enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane };
+
+}  // namespace engine

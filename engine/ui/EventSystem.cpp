@@ -1,0 +1,169 @@
+#include "engine/ui/EventSystem.h"
+
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+namespace {
+
+struct PointerState {
+    Vector2 position{0.0f};
+    Vector2 pressPosition{0.0f};
+    Ref<PointerHandler> press;
+    Ref<PointerHandler> drag;
+    bool dragging = false;
+};
+
+struct State {
+    std::map<int, PointerState> pointers;
+    std::vector<Vector2> presses;
+    bool mouseDown = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+PointerHandler* HandlerAbove(GameObject* go, int kind) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        for (auto* h : t->gameObject()->GetComponents<PointerHandler>())
+            if (h->isActiveAndEnabled() && (h->handledEvents() & kind)) return h;
+    return nullptr;
+}
+
+GameObject* TopmostAt(const Vector2& position) {
+    auto hits = EventSystem::RaycastAll(position);
+    return hits.empty() ? nullptr : hits.front()->gameObject();
+}
+
+PointerEventData Data(int id, const PointerState& p, const Vector2& delta) {
+    return {id, p.position, delta, p.pressPosition};
+}
+
+void FeedTouches() {
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        Touch t = Input::GetTouch(i);
+        switch (t.phase) {
+            case TouchPhase::Began: EventSystem::PointerDown(t.fingerId, t.position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: EventSystem::PointerMove(t.fingerId, t.position); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: EventSystem::PointerUp(t.fingerId, t.position); break;
+        }
+    }
+}
+
+void FeedMouse() {
+    Vector2 pos(Input::mousePosition());
+    if (Input::GetMouseButtonDown(0)) EventSystem::PointerDown(-1, pos);
+    else if (Input::GetMouseButton(0)) EventSystem::PointerMove(-1, pos);
+    if (Input::GetMouseButtonUp(0)) EventSystem::PointerUp(-1, pos);
+}
+
+void OnInputPhase() {
+    GridLayoutGroup::LayoutAll();
+    if (Input::touchCount() > 0) FeedTouches();
+    else FeedMouse();
+}
+
+}  // namespace
+
+void EventSystem::EnsureHooks() {
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    Input::touchCount();  // the input snapshot's hook must run before ours
+    Engine::Instance().AddHook(Engine::Phase::Input, OnInputPhase);
+    Engine::Instance().AddHook(Engine::Phase::GuiEnd, [] { S().presses.clear(); });
+    Engine::Instance().AddHook(Engine::Phase::Shutdown, [] { S() = State{}; });
+}
+
+namespace {
+const bool kHooked = (EventSystem::EnsureHooks(), true);
+}  // namespace
+
+void EventSystem::PointerDown(int pointerId, const Vector2& position) {
+    auto& s = S();
+    s.presses.push_back(position);
+    PointerState& p = s.pointers[pointerId];
+    p = PointerState{};
+    p.position = p.pressPosition = position;
+    GameObject* hit = TopmostAt(position);
+    p.press = HandlerAbove(hit, PointerHandler::kDown | PointerHandler::kClick);
+    p.drag = HandlerAbove(hit, PointerHandler::kDrag);
+    if (p.press && (p.press->handledEvents() & PointerHandler::kDown))
+        p.press->OnPointerDown(Data(pointerId, p, {0, 0}));
+}
+
+void EventSystem::PointerMove(int pointerId, const Vector2& position) {
+    auto it = S().pointers.find(pointerId);
+    if (it == S().pointers.end()) return;
+    PointerState& p = it->second;
+    Vector2 delta = position - p.position;
+    p.position = position;
+    if (delta == Vector2(0.0f) || !p.drag || !p.drag->isActiveAndEnabled()) return;
+    PointerEventData e = Data(pointerId, p, delta);
+    Ref<PointerHandler> drag = p.drag;
+    if (!p.dragging) {
+        p.dragging = true;
+        drag->OnBeginDrag(e);
+    }
+    if (drag) drag->OnDrag(e);
+}
+
+void EventSystem::PointerUp(int pointerId, const Vector2& position) {
+    auto it = S().pointers.find(pointerId);
+    if (it == S().pointers.end()) return;
+    PointerState p = it->second;
+    S().pointers.erase(it);
+    Vector2 delta = position - p.position;
+    p.position = position;
+    PointerEventData e = Data(pointerId, p, delta);
+    if (p.press && p.press->isActiveAndEnabled()) {
+        if (p.press->handledEvents() & PointerHandler::kUp) p.press->OnPointerUp(e);
+        PointerHandler* under = HandlerAbove(TopmostAt(position), PointerHandler::kDown | PointerHandler::kClick);
+        if (p.press && under == p.press.get() && (under->handledEvents() & PointerHandler::kClick))
+            under->OnPointerClick(e);
+    }
+    if (p.dragging && p.drag && p.drag->isActiveAndEnabled()) p.drag->OnEndDrag(e);
+}
+
+void EventSystem::Click(const Vector2& position, int pointerId) {
+    PointerDown(pointerId, position);
+    PointerUp(pointerId, position);
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& position) {
+    std::vector<Graphic*> out;
+    for (Canvas* c : Canvas::RootCanvases()) {
+        auto hits = c->Raycast(position);
+        out.insert(out.end(), hits.begin(), hits.end());
+    }
+    return out;
+}
+
+bool EventSystem::IsPointerOverUI(const Vector2& position) { return !RaycastAll(position).empty(); }
+
+bool EventSystem::IsPointerOverUI(const Canvas& canvas, const Vector2& position) {
+    return !canvas.Raycast(position).empty();
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+    if (Input::touchCount() > 0) return IsPointerOverUI(Input::GetTouch(0).position);
+    return IsPointerOverUI(Vector2(Input::mousePosition()));
+}
+
+const std::vector<Vector2>& EventSystem::PressesThisFrame() { return S().presses; }
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// A one-line text entry. A press focuses it; the window types into the focused field;
+// DeactivateInputField (return, or focus leaving) raises onEndEdit with the text.
+class InputField : public Selectable {
+public:
+    int characterLimit = 0;  // 0: none
+    Event<std::string> onValueChanged;
+    Event<std::string> onEndEdit;
+
+    const std::string& text() const { return mText; }
+    // Cut to characterLimit (whole UTF-8 characters).
+    void SetText(const std::string& value);
+    bool isFocused() const { return mFocused; }
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    void OnPointerClick(const PointerEventData&) override;
+    void OnDisable() override;
+
+private:
+    std::string mText;
+    bool mFocused = false;
+};
+
+}  // namespace engine

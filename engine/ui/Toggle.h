@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+// An on/off control. Setting isOn raises onValueChanged when the value changes; in a group that
+// does not allow all off, the last toggle on cannot be switched off.
+class Toggle : public Selectable {
+public:
+    Event<bool> onValueChanged;
+
+    ~Toggle() override;
+
+    bool isOn() const { return mIsOn; }
+    void SetIsOn(bool value);
+    void SetIsOnWithoutNotify(bool value);
+
+    ToggleGroup* group() const { return mGroup.get(); }
+    void SetGroup(ToggleGroup* group);
+
+    void OnPointerClick(const PointerEventData&) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Set(bool value, bool notify);
+
+    bool mIsOn = true;
+    Ref<ToggleGroup> mGroup;
+};
+
+}  // namespace engine
