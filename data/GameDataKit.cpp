@@ -1,0 +1,227 @@
+#include "data/GameDataKit.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "bat/RecordText.h"
+#include "data/UserDataControl.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+using engine::Log;
+using engine::Prefs;
+
+namespace {
+
+UserDataControl* Store() { return UserDataControl::mInstance; }
+
+// Answers table lookups made while no store exists: empty, like a store before loading.
+template <typename C>
+const C& Empty() {
+    static const C empty;
+    return empty;
+}
+
+#define GAMEDATAKIT_TABLE(fn, member)                                            \
+    const decltype(UserDataControl::member)& GameDataKit::fn() {                 \
+        if (!Store()) return Empty<decltype(UserDataControl::member)>();         \
+        return Store()->member;                                                  \
+    }
+
+// A save-file call without a store has nothing to read and nowhere to write.
+bool NeedStore(const char* operation) {
+    if (Store()) return true;
+    Log::Error("GameDataKit: {} without a data store", operation);
+    return false;
+}
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+std::vector<std::string_view> SplitFields(std::string_view entry) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    for (size_t comma = entry.find(','); comma != std::string_view::npos; comma = entry.find(',', start)) {
+        fields.push_back(entry.substr(start, comma - start));
+        start = comma + 1;
+    }
+    fields.push_back(entry.substr(start));
+    return fields;
+}
+
+// One locker entry: Index, ID, Name, Type, Number, Durable, Clip, Fresh, Weight.
+std::shared_ptr<ProtoData::BagItem> ReadLockerEntry(std::string_view entry) {
+    auto f = SplitFields(entry);
+    if (f.size() != 9) return nullptr;
+    int index = 0, number = 0, durable = 0, clip = 0, fresh = 0;
+    float weight = 0;
+    if (!ParseNumber(f[0], index) || !ParseNumber(f[4], number) || !ParseNumber(f[5], durable) ||
+        !ParseNumber(f[6], clip) || !ParseNumber(f[7], fresh) || !ParseNumber(f[8], weight))
+        return nullptr;
+    auto item = std::make_shared<ProtoData::BagItem>();
+    item->set_index_(index);
+    item->set_id(std::string(f[1]));
+    item->set_name(std::string(f[2]));
+    item->set_type(std::string(f[3]));
+    item->set_number(number);
+    item->set_durable(durable);
+    item->set_clip(clip);
+    item->set_fresh(fresh);
+    item->set_weight(weight);
+    return item;
+}
+
+std::string ZombieKillKey() {
+    int index = Store() ? Store()->mGameSystem.currentindex() : 0;
+    return "ZombieKill_" + std::to_string(index);
+}
+
+}  // namespace
+
+GAMEDATAKIT_TABLE(GetAllItemList, allItemLists)
+GAMEDATAKIT_TABLE(GetAllItemDictionary, allItemDic)
+GAMEDATAKIT_TABLE(GetDrugList, drugLists)
+GAMEDATAKIT_TABLE(GetDrugDictionary, drugDic)
+GAMEDATAKIT_TABLE(GetFoodList, foodLists)
+GAMEDATAKIT_TABLE(GetFoodDictionary, foodDic)
+GAMEDATAKIT_TABLE(GetWeaponList, weaponLists)
+GAMEDATAKIT_TABLE(GetWeaponDictionary, weaponDic)
+GAMEDATAKIT_TABLE(GetArmorList, armorLists)
+GAMEDATAKIT_TABLE(GetArmorDictionary, armorDic)
+GAMEDATAKIT_TABLE(GetToolList, toolLists)
+GAMEDATAKIT_TABLE(GetToolDictionary, toolDic)
+GAMEDATAKIT_TABLE(GetCarList, carLists)
+GAMEDATAKIT_TABLE(GetCarDictionary, carDic)
+GAMEDATAKIT_TABLE(GetStaffList, staffLists)
+GAMEDATAKIT_TABLE(GetStaffDictionary, staffDic)
+GAMEDATAKIT_TABLE(GetLetterList, letterLists)
+GAMEDATAKIT_TABLE(GetLetterDictionary, letterDic)
+GAMEDATAKIT_TABLE(GetHandbookOriginList, handbookOriginLists)
+GAMEDATAKIT_TABLE(GetHandbookOriginDictionary, handbookOriginDic)
+GAMEDATAKIT_TABLE(GetHandbookTargetList, handbookTargetLists)
+GAMEDATAKIT_TABLE(GetHandbookTargetDictionary, handbookTargetDic)
+GAMEDATAKIT_TABLE(GetNPCHandbookOriginList, NPCHandbookOriginLists)
+GAMEDATAKIT_TABLE(GetNPCHandbookOriginDictionary, NPCHandbookOriginDic)
+GAMEDATAKIT_TABLE(GetNPCHandbookTargetList, NPCHandbookTargetLists)
+GAMEDATAKIT_TABLE(GetNPCHandbookTargetDictionary, NPCHandbookTargetDic)
+GAMEDATAKIT_TABLE(GetResolveList, resolveLists)
+GAMEDATAKIT_TABLE(GetResolveDictionary, resolveDic)
+GAMEDATAKIT_TABLE(GetAppPurchaseList, appPurchaseLists)
+GAMEDATAKIT_TABLE(GetAppPurchaseDictionary, appPurchaseDic)
+GAMEDATAKIT_TABLE(GetLanguageDictionary, languageDic)
+
+#undef GAMEDATAKIT_TABLE
+
+SaveList<ProtoData::BagItem> GameDataKit::GetBagItemList() {
+    return NeedStore("GetBagItemList") ? Store()->SelectBagItem() : SaveList<ProtoData::BagItem>{};
+}
+void GameDataKit::UpdateAllBagItemList(const SaveList<ProtoData::BagItem>& list) {
+    if (NeedStore("UpdateAllBagItemList")) Store()->UpdateAllBagItem(list);
+}
+SaveList<ProtoData::EquipmentItem> GameDataKit::GetEquipmentItemList() {
+    return NeedStore("GetEquipmentItemList") ? Store()->SelectEquipmentItem() : SaveList<ProtoData::EquipmentItem>{};
+}
+void GameDataKit::UpdateAllEquipmentItemList(const SaveList<ProtoData::EquipmentItem>& list) {
+    if (NeedStore("UpdateAllEquipmentItemList")) Store()->UpdateAllEquipmentItem(list);
+}
+SaveDic<int, ProtoData::SceneItemDataSave> GameDataKit::GetSceneItemDictionary() {
+    return NeedStore("GetSceneItemDictionary") ? Store()->SelectSceneItem()
+                                               : SaveDic<int, ProtoData::SceneItemDataSave>{};
+}
+void GameDataKit::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
+    if (NeedStore("UpdateAllSceneItem")) Store()->UpdateAllSceneItem(dic);
+}
+SaveDic<std::string, ProtoData::SpecialData> GameDataKit::GetAllSpecialDataDictionary() {
+    return NeedStore("GetAllSpecialDataDictionary") ? Store()->SelectSpecial()
+                                                    : SaveDic<std::string, ProtoData::SpecialData>{};
+}
+void GameDataKit::UpdateAllSpecialItem(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
+    if (NeedStore("UpdateAllSpecialItem")) Store()->UpdateAllSpecial(dic);
+}
+SaveDic<std::string, ProtoData::NPC> GameDataKit::GetAllNPCDictionary() {
+    return NeedStore("GetAllNPCDictionary") ? Store()->SelectNPC() : SaveDic<std::string, ProtoData::NPC>{};
+}
+void GameDataKit::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
+    if (NeedStore("UpdateAllNPC")) Store()->UpdateAllNPC(dic);
+}
+std::shared_ptr<ProtoData::TPlayer> GameDataKit::GetPlayer() {
+    return NeedStore("GetPlayer") ? Store()->SelectPlayer() : nullptr;
+}
+void GameDataKit::UpdatePlayer(const ProtoData::TPlayer& player) {
+    if (NeedStore("UpdatePlayer")) Store()->UpdatePlayer(player);
+}
+SaveDic<std::string, ProtoData::LetterStatus> GameDataKit::GetAllLetterStatusDictionary() {
+    return NeedStore("GetAllLetterStatusDictionary") ? Store()->SelectLetterStatus()
+                                                     : SaveDic<std::string, ProtoData::LetterStatus>{};
+}
+void GameDataKit::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
+    if (NeedStore("UpdateAllLetterStatus")) Store()->UpdateAllLetterStatus(dic);
+}
+SaveDic<int, ProtoData::GameFile> GameDataKit::GetGameFileDic() {
+    return NeedStore("GetGameFileDic") ? Store()->SelectGameFileDictionary() : SaveDic<int, ProtoData::GameFile>{};
+}
+void GameDataKit::UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic) {
+    if (NeedStore("UpdateAllGameFileDictionary")) Store()->UpdateAllGameFile(dic);
+}
+
+int GameDataKit::GetCoin() { return NeedStore("GetCoin") ? Store()->GetCoins() : 0; }
+void GameDataKit::AddCoin(int num) {
+    if (NeedStore("AddCoin")) Store()->AddCoins(num);
+}
+bool GameDataKit::ReduceCoin(int num) { return NeedStore("ReduceCoin") && Store()->ReduceConin(num); }
+bool GameDataKit::JuageCoin(int num) { return NeedStore("JuageCoin") && Store()->JudgeCoin(num); }
+
+bool GameDataKit::CheckIfNewGame() {
+    if (!NeedStore("CheckIfNewGame")) return true;
+    return GetGameFileDic().count(Store()->mGameSystem.currentindex()) == 0;
+}
+
+void GameDataKit::DeleteGameFileByIndex(int index) {
+    if (!NeedStore("DeleteGameFileByIndex")) return;
+    UserDataControl& store = *Store();
+    store.mGameSystem.set_currentindex(index);
+    store.DeleteAllBagitemData();
+    store.DeleteAllEquipmentItemData();
+    store.DeleteAllSceneItemData();
+    store.DeleteAllSpecialData();
+    store.DeleteAllNPCData();
+    store.DeleteAllPlayerData();
+    store.DeleteAllLetterStatusData();
+    store.DeleteGameFileByIndex(index);
+}
+
+int GameDataKit::GetAllGamefileIndex() { return Prefs::GetInt("AllGamefileIndex", 0); }
+void GameDataKit::SetAllGamefileIndex() { Prefs::SetInt("AllGamefileIndex", GetAllGamefileIndex() + 1); }
+int GameDataKit::GetAddGamefileCouut_Purchase() { return Prefs::GetInt("AddGamefileCount_purchase", 0); }
+void GameDataKit::SetAddGamefileCouut_Purchase() {
+    Prefs::SetInt("AddGamefileCount_purchase", GetAddGamefileCouut_Purchase() + 1);
+}
+bool GameDataKit::GetCombinationLockStaus_IsLock() { return Prefs::GetInt("CombinationLock", 1) == 1; }
+void GameDataKit::SetCombinationLockStaus_Unlock() { Prefs::SetInt("CombinationLock", 0); }
+int GameDataKit::GetZombieKill_Number() { return Prefs::GetInt(ZombieKillKey(), 0); }
+void GameDataKit::SetZombieKill_Number_AddOne() {
+    std::string key = ZombieKillKey();
+    Prefs::SetInt(key, Prefs::GetInt(key, 0) + 1);
+}
+
+SaveList<ProtoData::BagItem> GameDataKit::GetLockerBySpecialID(const std::string& specialID) {
+    SaveList<ProtoData::BagItem> items;
+    auto specials = GetAllSpecialDataDictionary();
+    auto it = specials.find(specialID);
+    if (it == specials.end()) {
+        Log::Warning("GameDataKit: no stored locker {}", specialID);
+        return items;
+    }
+    for (const auto& entry : RecordText::SplitClosed(it->second->data(), ';')) {
+        if (auto item = ReadLockerEntry(entry))
+            items.push_back(std::move(item));
+        else
+            Log::Warning("GameDataKit: skipping the malformed locker entry \"{}\" of {}", entry, specialID);
+    }
+    return items;
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class LanguageType { None = 0, English = 1, Chinese = 2 };

@@ -1,0 +1,49 @@
+#include "ui/UIStartDirector.h"
+
+#include "data/GameDataKit.h"
+#include "data/UserDataControl.h"
+
+void UIStartDirector::Awake() { mInstant = this; }
+
+void UIStartDirector::OnDestroy() {
+    if (mInstant == this) mInstant = nullptr;
+}
+
+void UIStartDirector::GameFileDataClear() {
+    curGameFileDic.clear();
+    activeFileDic.clear();
+    deadFileDic.clear();
+}
+
+void UIStartDirector::GetCurgameFileDictionary() {
+    GameFileDataClear();
+    curGameFileDic = GameDataKit::GetGameFileDic();
+    for (const auto& [index, file] : curGameFileDic) {
+        if (!file->actived()) continue;
+        if (file->dead())
+            deadFileDic.emplace(index, file);
+        else
+            activeFileDic.emplace(index, file);
+    }
+}
+
+void UIStartDirector::RecoverFile() {
+    if (index_recoverData < 0 || !UserDataControl::mInstance) return;
+    // In memory only: "/gameSystem.dat" follows when the player next picks a game file.
+    UserDataControl::mInstance->mGameSystem.set_currentindex(index_recoverData);
+
+    // A dead game file without a stored player comes back with a player at full vitals all the same.
+    auto player = GameDataKit::GetPlayer();
+    if (!player) player = std::make_shared<ProtoData::TPlayer>();
+    player->set_health(100);
+    player->set_hunger(100);
+    player->set_thirst(100);
+    player->set_immunity(100);
+    player->set_manual(100);
+    GameDataKit::UpdatePlayer(*player);
+
+    auto dic = GameDataKit::GetGameFileDic();
+    if (auto it = dic.find(index_recoverData); it != dic.end()) it.value()->set_dead(false);
+    GameDataKit::UpdateAllGameFileDictionary(dic);
+    GetCurgameFileDictionary();
+}
