@@ -5,12 +5,13 @@
 
 namespace engine {
 
-namespace {
-
-// Installed before main so a reset always finds the hook, whoever touched the settings first.
-const int kResetHook = Engine::Instance().AddHook(Engine::Phase::Shutdown, [] { RenderSettings::Reset(); });
-
-}  // namespace
+bool RenderSettings::InstallResetHook() {
+    static const bool installed = [] {
+        Engine::Instance().AddHook(Engine::Phase::Shutdown, [] { RenderSettings::Reset(); });
+        return true;
+    }();
+    return installed;
+}
 
 void RenderSettings::Reset() {
     fog = false;

@@ -22,6 +22,10 @@ struct RenderSettings {
     static inline std::shared_ptr<Material> skybox;
 
     static void Reset();
+    // Makes the engine's reset restore the defaults; runs once, from any file that includes this.
+    static bool InstallResetHook();
 };
+
+inline const bool kRenderSettingsResetHook = RenderSettings::InstallResetHook();
 
 }  // namespace engine

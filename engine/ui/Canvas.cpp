@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,7 +26,10 @@ uint64_t NextOrder() {
 
 }  // namespace
 
-Canvas::Canvas() : mOrder(NextOrder()) { Canvases().push_back(this); }
+Canvas::Canvas() : mOrder(NextOrder()) {
+    EventSystem::EnsureHooks();
+    Canvases().push_back(this);
+}
 
 Canvas::~Canvas() {
     auto& all = Canvases();

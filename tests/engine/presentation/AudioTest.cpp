@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -77,6 +80,36 @@ TEST_F(AudioTest, ListenerVolumeIsClampedAndResets) {
     AudioListener::SetVolume(0.3f);
     engine().Reset();
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+}
+
+TEST_F(AudioTest, ClipLengthComesFromTheWavHeaderOrTheFallback) {
+    // 16-bit mono at 8000 Hz: 16000 bytes of samples are one second.
+    auto path = (tempDir() / "Drink.wav").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + 16000);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(8000);
+        u32(16000);
+        u16(2);
+        u16(16);
+        out.write("data", 4);
+        u32(16000);
+        out.write(std::string(16000, '\0').data(), 16000);
+    }
+    EXPECT_FLOAT_EQ(AudioClip::FromWav("Drink", path, 3.0f)->length, 1.0f);
+    EXPECT_FLOAT_EQ(AudioClip::FromWav("Eat", (tempDir() / "missing.wav").string(), 3.0f)->length, 3.0f);
+    {
+        std::ofstream bad((tempDir() / "bad.wav").string(), std::ios::binary);
+        bad << "not a sound";
+    }
+    EXPECT_FLOAT_EQ(AudioClip::FromWav("Bad", (tempDir() / "bad.wav").string(), 2.0f)->length, 2.0f);
 }
 
 }  // namespace

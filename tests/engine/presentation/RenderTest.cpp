@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -115,6 +116,16 @@ TEST_F(RenderTest, ParticlesSimulatedForwardIgnoreTheGameClock) {
     ps->Play();
     ps->Stop();
     EXPECT_FALSE(ps->isPlaying());
+}
+
+TEST_F(RenderTest, RenderSettingsReturnToDefaultsOnReset) {
+    RenderSettings::fog = true;
+    RenderSettings::fogDensity = 0.2f;
+    RenderSettings::skybox = std::make_shared<Material>();
+    engine().Reset();
+    EXPECT_FALSE(RenderSettings::fog);
+    EXPECT_FLOAT_EQ(RenderSettings::fogDensity, 0.01f);
+    EXPECT_EQ(RenderSettings::skybox, nullptr);
 }
 
 }  // namespace
