@@ -54,6 +54,9 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 
 }  // namespace
 
+CharacterController::CharacterController() = default;
+CharacterController::~CharacterController() = default;
+
 void CharacterController::SetRadius(float r) {
     mRadius = std::abs(r);
     ShapeChanged();

@@ -15,6 +15,9 @@ class CharacterController : public Collider {
 public:
     static constexpr float SimpleMoveGravity = 9.81f;
 
+    CharacterController();
+    ~CharacterController() override;
+
     float radius() const { return mRadius; }
     void SetRadius(float r);
     float height() const { return mHeight; }
