@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 
 int main(int argc, char** argv) {
     bool headless = true;  // no window front end yet
@@ -21,15 +23,17 @@ int main(int argc, char** argv) {
     }
     (void)headless;
 
+    engine::Application::ParseCommandLine(argc, argv);
     content::RegisterAll();
     auto& engine = engine::Engine::Instance();
     engine::Log::Info("survival: starting headless");
+    engine::SceneManager::LoadScene("Start");
     const float step = 1.0f / 60.0f;
     // Without --frames the game runs in real time until it is stopped.
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         engine.Tick(step);
         if (frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
-    engine.Reset();
+    engine.Reset();  // tears the scene down and writes the key-value store
     return 0;
 }
