@@ -1,7 +1,15 @@
 #include "content/Content.h"
 
+#include "content/scenes/PlayerInfoScene.h"
+#include "content/scenes/StartScene.h"
+#include "content/templates/HudTemplates.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll() {
+    RegisterHudTemplates();
+    RegisterPlayerInfoScene();
+    RegisterStartScene();
+}
 
 }  // namespace content

@@ -1,0 +1,16 @@
+#include "content/scenes/PlayerInfoScene.h"
+
+#include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Player.h"
+#include "engine/SceneManager.h"
+
+namespace content {
+
+void BuildPlayerInfoScene() {
+    playerinfo::BuildHud();
+    playerinfo::BuildPlayer();
+}
+
+void RegisterPlayerInfoScene() { engine::SceneManager::RegisterScene("PlayerInfo", BuildPlayerInfoScene); }
+
+}  // namespace content

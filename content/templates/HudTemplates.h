@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+// "Prefabs/ItemPrefab/PropLoadingBar" and the affliction icons "Prefabs/UI/Debuff/...".
+void RegisterHudTemplates();
+
+}  // namespace content

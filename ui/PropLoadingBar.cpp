@@ -1,0 +1,25 @@
+#include "ui/PropLoadingBar.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "ui/UIGameDirector.h"
+
+void PropLoadingBar::Start() {
+    if (UIGameDirector::mInstance) UIGameDirector::mInstance->canRotate = false;
+}
+
+void PropLoadingBar::Update() {
+    if (!mImage || mFull) return;
+    if (mImage->fillAmount() < 1.0f) {
+        mImage->SetFillAmount(mImage->fillAmount() + engine::Time::deltaTime / speed);
+        return;
+    }
+    mFull = true;
+    if (UIGameDirector::mInstance) UIGameDirector::mInstance->canRotate = true;
+    engine::Object::Destroy(gameObject());
+}
+
+void PropLoadingBar::OnDestroy() {
+    if (mFull) custom_event.Raise();
+    custom_event.Clear();
+}

@@ -1,0 +1,363 @@
+#include "ui/UIGameDirector.h"
+
+#include "data/LanguageSeting.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "inventory/UIBagDirector.h"
+#include "inventory/UINPCDirector.h"
+#include "player/CharacterGlobleInfo.h"
+#include "player/DeBuffControl.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& obj, bool active) {
+    if (obj) obj->SetActive(active);
+}
+
+template <typename T>
+void ShowOwner(const engine::Ref<T>& widget, bool active) {
+    if (widget) widget->gameObject()->SetActive(active);
+}
+
+void SetFill(const engine::Ref<engine::Image>& img, float rate) {
+    if (img) img->SetFillAmount(rate);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void SetBagModle(BagModle modle) {
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->bagModle = modle;
+}
+
+}  // namespace
+
+UIGameDirector::UIGameDirector() {
+    Method("DeactiveTipInGame", &UIGameDirector::DeactiveTipInGame);
+}
+
+void UIGameDirector::Awake() { mInstance = this; }
+
+void UIGameDirector::OnDestroy() {
+    if (mInstance == this) mInstance = nullptr;
+}
+
+void UIGameDirector::Start() {
+    m_player = engine::GameObject::FindWithTag("Player");
+    // Placeholders until the player's first update.
+    UpdateUIStatus_HP(0.5f);
+    UpdateUIStatus_Hunger(0.7f);
+    UpdateUIStatus_Thirst(0.3f);
+    UpdateUIStatus_Immunity(0.5f);
+    UpdateUIStatus_Manual(0.3f);
+    TipsClear();
+    Show(systemNoticeObj, false);
+}
+
+// Notices age after the frame's updates: every 2 s the newest line goes. The box's text is only
+// rebuilt by the next notice.
+void UIGameDirector::LateUpdate() {
+    noticeTime += engine::Time::deltaTime;
+    if (noticeTime > 2.0f) {
+        if (!noticeList.empty()) noticeList.pop_back();
+        noticeTime = 0.0f;
+    }
+}
+
+// --- Screens -------------------------------------------------------------------------------------
+
+void UIGameDirector::CanvasSkip(const std::string& name) {
+    for (auto& canvas : allCanvas) Show(canvas, canvas && canvas->name == name);
+    Show(shortCutCanvas, true);
+    if (auto* npc = UINPCDirector::mInstance) {
+        ShowOwner(npc->NPCNameT, false);
+        ShowOwner(npc->NPCBtn, false);
+    }
+    SetCanvasMode(name);
+}
+
+void UIGameDirector::SetCanvasMode(const std::string& name) {
+    if (name == "Canvas-bag") {
+        curUIModle = UIModle::bag;
+        Show(shortCutCanvas, true);
+        // The main screen stays under the bag.
+        for (auto& canvas : allCanvas)
+            if (canvas && canvas->name == "Canvas-main") canvas->SetActive(true);
+        Show(pickUpItemLabelObj, false);
+        Show(CrosshairSpriteObj, false);
+        SetBagModle(BagModle::bag);
+    } else if (name == "Canvas-main") {
+        curUIModle = UIModle::main;
+        Show(shortCutCanvas, true);
+        Show(pickUpItemLabelObj, true);
+        Show(CrosshairSpriteObj, true);
+        if (PlayerIsDriving())
+            UIAction_Car();
+        else
+            UIAction_Normal();
+        if (tipsCanvas) {
+            auto* t = tipsCanvas->transform();
+            for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(false);
+        }
+        if (auto* npc = UINPCDirector::mInstance) {
+            if (npc->is_reActive) npc->ReActive();
+            if (npc->curNPC) Show(npc->NPCUINodeObj, true);
+        }
+    } else if (name == "Canvas-map") {
+        curUIModle = UIModle::map;
+        Show(shortCutCanvas, true);
+    } else if (name == "Canvas-locker") {
+        curUIModle = UIModle::locker;
+        Show(shortCutCanvas, false);
+    } else if (name == "Canvas-menu") {
+        curUIModle = UIModle::menu;
+        Show(shortCutCanvas, false);
+    } else if (name == "Canvas-refresh") {
+        curUIModle = UIModle::refresh;
+        Show(shortCutCanvas, false);
+    } else if (name == "Canvas-die") {
+        curUIModle = UIModle::die;
+        Show(shortCutCanvas, false);
+        TipsClear();
+    } else if (name == "Canvas-npc") {
+        curUIModle = UIModle::npc;
+        Show(shortCutCanvas, false);
+        SetBagModle(BagModle::npc);
+    } else if (name == "Canvas-campfire") {
+        curUIModle = UIModle::campfire;
+        Show(shortCutCanvas, false);
+        SetBagModle(BagModle::campfire);
+    } else if (name == "Canvas-notebook") {
+        curUIModle = UIModle::notebook;
+        Show(shortCutCanvas, false);
+    } else {
+        curUIModle = UIModle::other;
+        Show(shortCutCanvas, false);
+    }
+}
+
+bool UIGameDirector::PlayerIsDriving() const {
+    if (!m_player) return false;
+    auto* info = m_player->GetComponent<CharacterGlobleInfo>();
+    return info && info->isDrive;
+}
+
+void UIGameDirector::ToBagView() { CanvasSkip("Canvas-bag"); }
+void UIGameDirector::ToMainView() { CanvasSkip("Canvas-main"); }
+void UIGameDirector::ToMapView() { CanvasSkip("Canvas-map"); }
+void UIGameDirector::ToLockerView() { CanvasSkip("Canvas-locker"); }
+void UIGameDirector::ToMenuView() { CanvasSkip("Canvas-menu"); }
+void UIGameDirector::ToRefreshView() { CanvasSkip("Canvas-refresh"); }
+void UIGameDirector::ToDieView() { CanvasSkip("Canvas-die"); }
+void UIGameDirector::ToNPCView() { CanvasSkip("Canvas-npc"); }
+void UIGameDirector::ToCampfireView() { CanvasSkip("Canvas-campfire"); }
+void UIGameDirector::ToNotebookView() { CanvasSkip("Canvas-notebook"); }
+void UIGameDirector::ToEmptyView() { CanvasSkip(""); }
+
+void UIGameDirector::OnBagBtnPressed() {
+    if (curUIModle == UIModle::main)
+        ToBagView();
+    else
+        ToMainView();
+}
+
+// --- Tip dialogs ---------------------------------------------------------------------------------
+
+void UIGameDirector::TipsClear() {
+    Show(tips_textObj, false);
+    Show(tips_loadingObj, false);
+    Show(tips_inputFieldObj, false);
+    Show(tips_attackObj, false);
+    Show(tips_buttonObj, false);
+    Show(tips_LockObj, false);
+}
+
+void UIGameDirector::TipsExit() { TipsClear(); }
+
+void UIGameDirector::TipsGeneralText(const std::string& text) {
+    TipsClear();
+    Show(tips_textObj, true);
+    SetText(tips_textT, text);
+}
+
+void UIGameDirector::TipsGeneralLoading(const std::string& text) {
+    TipsClear();
+    Show(tips_loadingObj, true);
+    SetText(tips_loadingT, text);
+}
+
+void UIGameDirector::TipsGeneralInputField(const std::string& text, TipsType type) {
+    TipsClear();
+    Show(tips_inputFieldObj, true);
+    SetText(tips_inputFieldT, text);
+    if (!tips_inputFieldBtn) return;
+    auto& onClick = tips_inputFieldBtn->onClick;
+    onClick.RemoveAllListeners();
+    engine::Ref<UIGameDirector> self(this);
+    if (type == TipsType::gamesave)
+        onClick.AddListener([self] {
+            if (self) self->TipsIFButtonClick_SaveGame();
+        });
+    else if (type == TipsType::exit)
+        onClick.AddListener([self] {
+            if (self) self->TipsIFButtonClick_SaveAndExit();
+        });
+}
+
+void UIGameDirector::TipsGeneralButton(const std::string& text, TipsType type) {
+    TipsClear();
+    Show(tips_buttonObj, true);
+    SetText(tips_buttonT, text);
+    if (!tips_buttonBtnSure) return;
+    auto& onClick = tips_buttonBtnSure->onClick;
+    onClick.RemoveAllListeners();
+    engine::Ref<UIGameDirector> self(this);
+    if (type == TipsType::exit)
+        onClick.AddListener([self] {
+            if (self) self->TipsButtonClick_Exit();
+        });
+}
+
+void UIGameDirector::TipsGeneralLock(const std::string& text) {
+    ToEmptyView();
+    TipsClear();
+    Show(tips_LockObj, true);
+    SetText(tips_lockT, text);
+    if (!tips_lockBtn) return;
+    auto& onClick = tips_lockBtn->onClick;
+    onClick.RemoveAllListeners();
+    engine::Ref<UIGameDirector> self(this);
+    onClick.AddListener([self] {
+        if (self) self->TipsLockBtnOnClick();
+    });
+}
+
+void UIGameDirector::TipsAttackUI() {
+    TipsClear();
+    Show(tips_attackObj, true);
+}
+
+void UIGameDirector::TipsButtonClick_Exit() {
+    // Leaving through the pause menu's exit comes with the pause menu.
+    engine::Log::Info("HUD: exit requested");
+}
+
+bool UIGameDirector::CheckTipsIFIsvalid() const {
+    return tips_inputFieldIF && !tips_inputFieldIF->text().empty();
+}
+
+void UIGameDirector::TipsIFButtonClick_SaveGame() {
+    if (!CheckTipsIFIsvalid()) return;
+    TipsClear();
+    // The save runs behind the short loading overlay, which comes with the save sequence.
+}
+
+void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
+    // An empty name is fine here: the entry is titled after the game-file index.
+    TipsButtonClick_Exit();
+}
+
+void UIGameDirector::TipsLockBtnOnClick() {
+    TipsGeneralLoading(LanguageSeting::GetString(20021));
+}
+
+void UIGameDirector::CallBack_Fail() { TipsGeneralText(LanguageSeting::GetString(20022)); }
+
+// --- Notices and the tip line --------------------------------------------------------------------
+
+void UIGameDirector::SystemNotice(const std::string& text) {
+    if (noticeList.size() >= 4) noticeList.erase(noticeList.begin());
+    noticeList.push_back(text);
+    Show(systemNoticeObj, true);
+    std::string all;
+    for (auto& line : noticeList) all += line + "\n";
+    SetText(systemNoticeT, all);
+    StartCoroutine(HideNoticeAfterFrames(120));
+}
+
+// Each notice runs its own; the earliest one still running hides the box.
+engine::Routine UIGameDirector::HideNoticeAfterFrames(int frames) {
+    for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+    Show(systemNoticeObj, false);
+}
+
+void UIGameDirector::ActiveTipInGame(const std::string& text) {
+    if (!tipInGame) return;
+    tipInGame->SetActive(true);
+    auto* t = tipInGame->transform();
+    if (t->childCount() > 0)
+        if (auto* label = t->GetChild(0)->GetComponent<engine::Text>()) {
+            label->text.clear();
+            label->text = text;
+        }
+    Invoke("DeactiveTipInGame", 2.0f);
+}
+
+void UIGameDirector::DeactiveTipInGame() { Show(tipInGame, false); }
+
+// --- Widgets -------------------------------------------------------------------------------------
+
+void UIGameDirector::UpdateUIStatus_HP(float rate) { SetFill(HPImg, rate); }
+void UIGameDirector::UpdateUIStatus_Hunger(float rate) { SetFill(hungerImg, rate); }
+void UIGameDirector::UpdateUIStatus_Thirst(float rate) { SetFill(thirstImg, rate); }
+void UIGameDirector::UpdateUIStatus_Immunity(float rate) { SetFill(immunityImg, rate); }
+void UIGameDirector::UpdateUIStatus_Manual(float rate) { SetFill(manualImg, rate); }
+
+size_t UIGameDirector::DebuffCount() {
+    return DeBuffControl::mInstance ? DeBuffControl::mInstance->cur_debuffList->size() : 0;
+}
+
+void UIGameDirector::Add_oneDebuff(DebuffType type) {
+    if (!debuffBarObj) return;
+    std::string path = std::string("Prefabs/UI/Debuff/") + DebuffTypeName(type);
+    auto icon = engine::Resources::Load<engine::ObjectTemplate>(path);
+    if (!icon) {
+        engine::Log::Warning("HUD: no affliction icon '{}'", path);
+        return;
+    }
+    engine::GameObject* obj = engine::Instantiate(*icon);
+    obj->transform()->SetParent(debuffBarObj->transform(), false);
+    if (DebuffCount() == 1) debuffBarObj->SetActive(true);
+}
+
+void UIGameDirector::Remove_oneDebuff(int index) {
+    if (index < 0 || !debuffBarObj) return;
+    auto* bar = debuffBarObj->transform();
+    if (index < bar->childCount()) engine::Object::DestroyImmediate(bar->GetChild(index)->gameObject());
+    if (DebuffCount() == 0) debuffBarObj->SetActive(false);
+}
+
+void UIGameDirector::ShowUISingleIcon_Torch() { Show(torchNodeObj, true); }
+void UIGameDirector::UnshowUISingleIcon_Torch() { Show(torchNodeObj, false); }
+
+void UIGameDirector::UpdateUISingleIcon_Torch(int durable, int durable_max) {
+    SetFill(torchImg, static_cast<float>(durable) / static_cast<float>(durable_max));
+}
+
+void UIGameDirector::UIAction_Car() {
+    Show(action_carObjs, true);
+    Show(action_normalObjs, false);
+}
+
+void UIGameDirector::UIAction_Normal() {
+    Show(action_carObjs, false);
+    Show(action_normalObjs, true);
+}
+
+void UIGameDirector::CarUI_On() {
+    ShowOwner(CarOffBtn, true);
+    ShowOwner(CarOnBtn, false);
+    Show(shortCutCanvas, false);
+}
+
+void UIGameDirector::CarUI_Off() {
+    ShowOwner(CarOffBtn, false);
+    ShowOwner(CarOnBtn, false);
+    Show(shortCutCanvas, true);
+}
+
+void UIGameDirector::HideDynicButton() { ShowOwner(dynicBtn, false); }
