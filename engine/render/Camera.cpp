@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/SystemInfo.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ void EnsureHooks() {
     if (hooked) return;
     hooked = true;
     Engine::Instance().AddHook(Engine::Phase::Render, RenderAll);
+    Engine::Instance().AddHook(Engine::Phase::Shutdown, [] { SystemInfo::supportsImageEffects = true; });
 }
 
 }  // namespace

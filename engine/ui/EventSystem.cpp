@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/TouchInput.h"
 
 namespace engine {
 
@@ -86,7 +87,10 @@ void EventSystem::EnsureHooks() {
     Input::touchCount();  // the input snapshot's hook must run before ours
     Engine::Instance().AddHook(Engine::Phase::Input, OnInputPhase);
     Engine::Instance().AddHook(Engine::Phase::GuiEnd, [] { S().presses.clear(); });
-    Engine::Instance().AddHook(Engine::Phase::Shutdown, [] { S() = State{}; });
+    Engine::Instance().AddHook(Engine::Phase::Shutdown, [] {
+        S() = State{};
+        TouchInput::uiCompatibility = false;
+    });
 }
 
 namespace {
