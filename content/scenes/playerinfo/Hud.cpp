@@ -9,6 +9,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TouchJoystick.h"
+#include "engine/ui/TouchPad.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIIapItem.h"
 
@@ -133,9 +135,11 @@ void BuildActions(UIGameDirector& d, GameObject* main) {
 // Drawn first, under everything else on the main screen.
 void BuildControls(UIGameDirector& d, GameObject* main) {
     auto* controls = content::ui::MakeStretched(main, "PlayerControl");
-    content::ui::MakeImage(controls, "LookPad", {kBottomRight, {0, 0}, {568, 640}}, {1, 1, 1, 0.02f});
+    auto* pad = content::ui::MakeImage(controls, "LookPad", {kBottomRight, {0, 0}, {568, 640}}, {1, 1, 1, 0.02f});
+    pad->gameObject()->AddComponent<engine::TouchPad>();
     auto* stick = content::ui::MakeImage(controls, "Joystick", {kBottomLeft, {60, 60}, {200, 200}}, {1, 1, 1, 0.15f});
-    content::ui::MakeImage(stick->gameObject(), "Knob", {kCentre, {0, 0}, {80, 80}}, {1, 1, 1, 0.4f});
+    stick->gameObject()->AddComponent<engine::TouchJoystick>()->radius = 100.0f;
+    content::ui::MakeImage(stick->gameObject(), "Knob", {kCentre, {0, 0}, {80, 80}}, {1, 1, 1, 0.4f})->raycastTarget = false;
     d.playerControlObj = controls;
 }
 
