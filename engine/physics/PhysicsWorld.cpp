@@ -200,6 +200,8 @@ void PhysicsWorld::SyncCollider(Collider* c) {
         }
         c->mObject->setCollisionShape(c->mShape.get());
     }
+    // A body may have rebuilt the shape while the collider was part of it.
+    if (c->mObject->getCollisionShape() != c->mShape.get()) c->mObject->setCollisionShape(c->mShape.get());
     bool upright = dynamic_cast<CharacterController*>(c) != nullptr;  // controllers never tilt
     btTransform tr = bt::MakeTransform(t->TransformPoint(c->ShapeOffset()), upright ? Math::Identity : t->rotation());
     bool moved = !(tr == c->mObject->getWorldTransform());
