@@ -11,6 +11,9 @@
 // Reads the equipment attribute table into the attribute manager.
 class AttributesXmlReader : public engine::Behaviour {
 public:
+    // Where the shipped table is registered as a text asset.
+    static constexpr const char* kEquipmentTablePath = "XmlData/equipment";
+
     std::shared_ptr<engine::TextAsset> xmlDataWeaponAndArmor;
 
     // Reads as soon as the reader comes alive, so that items equipped at scene start find their rows.
