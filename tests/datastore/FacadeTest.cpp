@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "data/GameDataKit.h"
+#include "engine/Prefs.h"
+#include "tests/datastore/DataStoreTest.h"
+
+namespace {
+
+class Facade : public DataStoreTest {
+protected:
+    void SetUp() override {
+        DataStoreTest::SetUp();
+        store = LoadedStore();
+    }
+    void StoreLocker(const std::string& text) {
+        auto locker = std::make_shared<ProtoData::SpecialData>();
+        locker->set_specialid("500301_0007");
+        locker->set_data(text);
+        GameDataKit::UpdateAllSpecialItem({{"500301_0007", locker}});
+    }
+    UserDataControl* store = nullptr;
+};
+
+TEST_F(Facade, TableWrappersHandOutTheStoresOwnCollections) {
+    EXPECT_EQ(&GameDataKit::GetAllItemDictionary(), &store->allItemDic);
+    EXPECT_EQ(&GameDataKit::GetFoodList(), &store->foodLists);
+    EXPECT_EQ(GameDataKit::GetFoodDictionary().at("200101"), store->foodLists[0]);
+}
+
+TEST_F(Facade, CountersStartAtTheirDefaultsAndCount) {
+    EXPECT_EQ(GameDataKit::GetAllGamefileIndex(), 0);
+    GameDataKit::SetAllGamefileIndex();
+    EXPECT_EQ(GameDataKit::GetAllGamefileIndex(), 1);
+
+    EXPECT_EQ(GameDataKit::GetAddGamefileCouut_Purchase(), 0);
+    GameDataKit::SetAddGamefileCouut_Purchase();
+    GameDataKit::SetAddGamefileCouut_Purchase();
+    EXPECT_EQ(GameDataKit::GetAddGamefileCouut_Purchase(), 2);
+
+    EXPECT_TRUE(GameDataKit::GetCombinationLockStaus_IsLock());
+    GameDataKit::SetCombinationLockStaus_Unlock();
+    EXPECT_FALSE(GameDataKit::GetCombinationLockStaus_IsLock());
+    engine::Prefs::SetInt("CombinationLock", 1);
+    EXPECT_TRUE(GameDataKit::GetCombinationLockStaus_IsLock());
+}
+
+TEST_F(Facade, ZombieKillsCountPerGameFile) {
+    store->mGameSystem.set_currentindex(1);
+    GameDataKit::SetZombieKill_Number_AddOne();
+    GameDataKit::SetZombieKill_Number_AddOne();
+    store->mGameSystem.set_currentindex(2);
+    GameDataKit::SetZombieKill_Number_AddOne();
+    EXPECT_EQ(GameDataKit::GetZombieKill_Number(), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("ZombieKill_1"), 2);
+}
+
+TEST_F(Facade, NewGameUntilItsDirectoryEntryIsWritten) {
+    store->mGameSystem.set_currentindex(GameDataKit::GetAllGamefileIndex() + 1);
+    EXPECT_TRUE(GameDataKit::CheckIfNewGame());
+    auto entry = std::make_shared<ProtoData::GameFile>();
+    entry->set_index_(1);
+    GameDataKit::UpdateAllGameFileDictionary({{1, entry}});
+    EXPECT_FALSE(GameDataKit::CheckIfNewGame());
+}
+
+TEST_F(Facade, LockerTextBecomesStacksInItsOrder) {
+    StoreLocker("3,200101,Apple,Food,2,100,0,80,0.5;0,500605,Axe,Tool,1,40,0,999,1.25;");
+    auto items = GameDataKit::GetLockerBySpecialID("500301_0007");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->index_(), 3);
+    EXPECT_EQ(items[0]->id(), "200101");
+    EXPECT_EQ(items[0]->name(), "Apple");
+    EXPECT_EQ(items[0]->type(), "Food");
+    EXPECT_EQ(items[0]->number(), 2);
+    EXPECT_EQ(items[0]->durable(), 100);
+    EXPECT_EQ(items[0]->fresh(), 80);
+    EXPECT_FLOAT_EQ(items[0]->weight(), 0.5f);
+    EXPECT_EQ(items[1]->name(), "Axe");
+    EXPECT_FLOAT_EQ(items[1]->weight(), 1.25f);
+}
+
+TEST_F(Facade, LockerOdditiesGiveNoStacksRatherThanACrash) {
+    struct Case {
+        const char* text;
+        size_t stacks;
+    };
+    for (Case c : {Case{"", 0}, Case{"1,200101,Apple,Food,2;", 0},
+                   Case{"x,200101,Apple,Food,2,100,0,80,0.5;0,500605,Axe,Tool,1,40,0,999,1;", 1}}) {
+        SCOPED_TRACE(c.text);
+        StoreLocker(c.text);
+        EXPECT_EQ(GameDataKit::GetLockerBySpecialID("500301_0007").size(), c.stacks);
+    }
+    EXPECT_TRUE(GameDataKit::GetLockerBySpecialID("500301_9999").empty());
+}
+
+TEST_F(Facade, DeepCopyIsIndependent) {
+    ProtoData::BagItem stack;
+    stack.set_id("200101");
+    stack.set_number(5);
+    auto copy = GameDataKit::DeepCopy(stack);
+    copy->set_number(1);
+    EXPECT_EQ(stack.number(), 5);
+    EXPECT_EQ(copy->id(), "200101");
+}
+
+}  // namespace
