@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "inventory/BagModle.h"
 
@@ -11,4 +13,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // A drug's cure codes, up to five digits read left to right: 0 ends them, 1 cures bleeding,
+    // fracture and disease, 2 the fracture, 3 bleeding, 4 disease; anything else does nothing.
+    void AttributeTransfer_BagItemUser_DrugDebuff(const std::string& num_debuff);
 };

@@ -11,6 +11,7 @@
 #include "player/JoyStickManager.h"
 #include "player/Weapon.h"
 #include "ui/Reminder.h"
+#include "ui/UIDieDirector.h"
 #include "ui/UIGameDirector.h"
 
 namespace {
@@ -157,6 +158,7 @@ void PlayerInfo::Death() {
     if (auto* debuffs = GetComponent<DeBuffControl>()) debuffs->AllRemoveDebuff();
     if (auto* weapon = GetComponentInChildren<Weapon>()) weapon->isfire = false;
     if (auto* reminder = GetComponent<Reminder>()) reminder->CancelReminder();
+    if (UIDieDirector::mInstance) UIDieDirector::mInstance->PlayerDie();
 }
 
 void PlayerInfo::HungerDown() {

@@ -12,3 +12,6 @@ int UIDieDirector::CalcRewardGold() const {
     int letters = letterCollectNum >= 2 ? 20 * letterCollectNum : 0;
     return days + kills + letters;
 }
+
+// The statistics, reward and save-and-leave sequence come with the death screen itself.
+void UIDieDirector::PlayerDie() {}

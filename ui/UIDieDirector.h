@@ -13,6 +13,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // The death sequence; the player calls it once per death.
+    void PlayerDie();
+
     // The coin reward for the three statistics above.
     int CalcRewardGold() const;
 };
