@@ -250,8 +250,8 @@ TEST_F(VitalsTest, NewGameRestoresNothing) {
     EXPECT_TRUE(debuff->cur_debuffList->empty());
 }
 
-// The HUD's affliction icons follow the list, in the real play scene.
-TEST_F(VitalsTest, PlaySceneIconsFollowTheList) {
+// The HUD follows the vitals and the affliction list, in the real play scene.
+TEST_F(VitalsTest, PlaySceneHudFollowsVitalsAndAfflictions) {
     content::RegisterAll();
     engine::SceneManager::LoadScene("PlayerInfo");
     Step(2);
@@ -259,6 +259,14 @@ TEST_F(VitalsTest, PlaySceneIconsFollowTheList) {
     ASSERT_TRUE(UIGameDirector::mInstance);
     auto* bar = UIGameDirector::mInstance->debuffBarObj.get();
     ASSERT_TRUE(bar);
+    auto* hud = UIGameDirector::mInstance;
+    ASSERT_TRUE(AttributesManager::mInstance && PlayerInfo::mInstance);
+    AttributesManager::mInstance->GetBasicRoleAttributes().hp = 50.0f;
+    Step();
+    EXPECT_FLOAT_EQ(hud->HPImg->fillAmount(), 0.5f);
+    PlayerInfo::mInstance->Hurt(10);
+    EXPECT_TRUE(hud->tips_attackObj->activeSelf());
+
     auto* d = DeBuffControl::mInstance;
     d->BleedDamage();
     d->FractureDamage();
