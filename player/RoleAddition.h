@@ -6,7 +6,7 @@
 
 namespace Varnholt {
 
-// A change to the derived attributes: a buff, a debuff or a piece of equipment.
+// A change to the derived attributes: a buff, a debuff or an equipped item.
 class RoleAddition {
 public:
     virtual ~RoleAddition() = default;
