@@ -54,7 +54,7 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 
 }  // namespace
 
-CharacterController::CharacterController() = default;
+CharacterController::CharacterController() { mIsController = true; }
 CharacterController::~CharacterController() = default;
 
 void CharacterController::SetRadius(float r) {

@@ -48,6 +48,7 @@ public:
     virtual bool ContainsLocal(const Vector3& /*local*/, const Vector3& /*scale*/) const { return false; }
 
     uint64_t serial() const { return mSerial; }
+    bool isController() const { return mIsController; }
     Mode mode() const { return mMode; }
 
 protected:
@@ -61,6 +62,7 @@ private:
     friend class CharacterController;
 
     bool mIsTrigger = false;
+    bool mIsController = false;
     uint64_t mSerial = 0;
     Mode mMode = Mode::None;
     Rigidbody* mBody = nullptr;  // while Mode::Compound

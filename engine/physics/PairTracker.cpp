@@ -40,7 +40,7 @@ Vector3 VelocityOf(Collider* c) {
 }  // namespace
 
 bool PairTracker::TakesPartInTriggers(const Collider* c) {
-    return c->attachedRigidbody() != nullptr || dynamic_cast<const CharacterController*>(c) != nullptr;
+    return c->isController() || c->attachedRigidbody() != nullptr;
 }
 
 bool PairTracker::IsDynamic(const Collider* c) {

@@ -85,7 +85,7 @@ void PhysicsWorld::Clear() {
 namespace {
 
 Rigidbody* CompoundBodyFor(Collider* c) {
-    if (!c->IsBulletShape() || c->isTrigger() || dynamic_cast<CharacterController*>(c)) return nullptr;
+    if (!c->IsBulletShape() || c->isTrigger() || c->isController()) return nullptr;
     Rigidbody* rb = c->attachedRigidbody();
     if (!rb || !rb->gameObject()->activeInHierarchy()) return nullptr;
     return rb;
@@ -202,12 +202,12 @@ void PhysicsWorld::SyncCollider(Collider* c) {
     }
     // A body may have rebuilt the shape while the collider was part of it.
     if (c->mObject->getCollisionShape() != c->mShape.get()) c->mObject->setCollisionShape(c->mShape.get());
-    bool upright = dynamic_cast<CharacterController*>(c) != nullptr;  // controllers never tilt
+    bool upright = c->isController();  // controllers never tilt
     btTransform tr = bt::MakeTransform(t->TransformPoint(c->ShapeOffset()), upright ? Math::Identity : t->rotation());
     bool moved = !(tr == c->mObject->getWorldTransform());
     if (moved) c->mObject->setWorldTransform(tr);
     if (!c->mInWorld) {
-        bool controller = dynamic_cast<CharacterController*>(c) != nullptr;
+        bool controller = c->isController();
         int group = controller ? ControllerGroup : c->isTrigger() ? (c->attachedRigidbody() ? BodyTriggerGroup : TriggerGroup)
                                                                  : StaticGroup;
         int flags = controller ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
