@@ -1,3 +1,4 @@
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -56,8 +57,17 @@ TEST_P(CanvasSkipTest, SetsModeCanvasesShortcutBarAndButtons) {
     }
 }
 
+// Stable names: the default would print the case's bytes, pointers included, which differ between
+// the run that lists the tests and the run that executes one.
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<SkipCase, bool>>& info) {
+    std::string name = std::to_string(info.index) + "_";
+    for (const char* p = std::get<0>(info.param).name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + (std::get<1>(info.param) ? "_driving" : "_walking");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScreen, CanvasSkipTest,
-                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()));
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()), CaseName);
 
 TEST_F(HudTest, MainScreenHidesEveryTipButNotTheColdWarningOrTipLine) {
     hud->TipsGeneralText("x");
