@@ -5,29 +5,12 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LiveList.h"
 #include "engine/Time.h"
 
 namespace engine {
 
 namespace {
-
-std::vector<Animation*>& Animations() {
-    static std::vector<Animation*> all;
-    return all;
-}
-
-void AdvanceAll() {
-    std::vector<Ref<Animation>> all(Animations().begin(), Animations().end());
-    for (auto& a : all)
-        if (a && a->isActiveAndEnabled()) a->Advance(Time::deltaTime);
-}
-
-void EnsureHooks() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    Engine::Instance().AddHook(Engine::Phase::Animation, AdvanceAll);
-}
 
 void Send(GameObject* go, const AnimationEvent& e) {
     if (e.floatParameter) go->SendMessage(e.functionName, *e.floatParameter);
@@ -37,14 +20,12 @@ void Send(GameObject* go, const AnimationEvent& e) {
 }  // namespace
 
 Animation::Animation() {
-    EnsureHooks();
-    Animations().push_back(this);
+    LiveList<Animation>::Add(this, Engine::Phase::Animation, [](Animation& a) {
+        if (a.isActiveAndEnabled()) a.Advance(Time::deltaTime);
+    });
 }
 
-Animation::~Animation() {
-    auto& all = Animations();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+Animation::~Animation() { LiveList<Animation>::Remove(this); }
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> c, const std::string& name) {
     if (!c) return;

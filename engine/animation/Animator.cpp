@@ -6,41 +6,18 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LiveList.h"
 #include "engine/Time.h"
 
 namespace engine {
 
-namespace {
-
-std::vector<Animator*>& Animators() {
-    static std::vector<Animator*> all;
-    return all;
-}
-
-void AdvanceAll() {
-    std::vector<Ref<Animator>> all(Animators().begin(), Animators().end());
-    for (auto& a : all)
-        if (a && a->isActiveAndEnabled()) a->Advance(Time::deltaTime);
-}
-
-void EnsureHooks() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    Engine::Instance().AddHook(Engine::Phase::Animation, AdvanceAll);
-}
-
-}  // namespace
-
 Animator::Animator() {
-    EnsureHooks();
-    Animators().push_back(this);
+    LiveList<Animator>::Add(this, Engine::Phase::Animation, [](Animator& a) {
+        if (a.isActiveAndEnabled()) a.Advance(Time::deltaTime);
+    });
 }
 
-Animator::~Animator() {
-    auto& all = Animators();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+Animator::~Animator() { LiveList<Animator>::Remove(this); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     mController = std::move(controller);

@@ -4,43 +4,20 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LiveList.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioPlayLog.h"
 
 namespace engine {
 
-namespace {
-
-std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
-
-void AdvanceAll() {
-    std::vector<Ref<AudioSource>> sources(Sources().begin(), Sources().end());
-    for (auto& s : sources)
-        if (s && s->isActiveAndEnabled()) s->Advance(Time::unscaledDeltaTime);
-}
-
-void EnsureHooks() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    Engine::Instance().AddHook(Engine::Phase::Animation, AdvanceAll);
-}
-
-}  // namespace
-
 AudioSource::AudioSource() {
-    EnsureHooks();
-    Sources().push_back(this);
+    LiveList<AudioSource>::Add(this, Engine::Phase::Animation, [](AudioSource& s) {
+        if (s.isActiveAndEnabled()) s.Advance(Time::unscaledDeltaTime);
+    });
 }
 
-AudioSource::~AudioSource() {
-    auto& all = Sources();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+AudioSource::~AudioSource() { LiveList<AudioSource>::Remove(this); }
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();

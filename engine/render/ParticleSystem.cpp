@@ -5,41 +5,18 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LiveList.h"
 #include "engine/Time.h"
 
 namespace engine {
 
-namespace {
-
-std::vector<ParticleSystem*>& Systems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
-}
-
-void AdvanceAll() {
-    std::vector<Ref<ParticleSystem>> systems(Systems().begin(), Systems().end());
-    for (auto& s : systems)
-        if (s && s->gameObject()->activeInHierarchy()) s->Advance(Time::deltaTime);
-}
-
-void EnsureHooks() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    Engine::Instance().AddHook(Engine::Phase::Animation, AdvanceAll);
-}
-
-}  // namespace
-
 ParticleSystem::ParticleSystem() {
-    EnsureHooks();
-    Systems().push_back(this);
+    LiveList<ParticleSystem>::Add(this, Engine::Phase::Animation, [](ParticleSystem& s) {
+        if (s.gameObject()->activeInHierarchy()) s.Advance(Time::deltaTime);
+    });
 }
 
-ParticleSystem::~ParticleSystem() {
-    auto& all = Systems();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+ParticleSystem::~ParticleSystem() { LiveList<ParticleSystem>::Remove(this); }
 
 template <typename Fn>
 void ParticleSystem::ForTree(bool withChildren, Fn fn) {
