@@ -69,15 +69,12 @@ TableDic<Key, T> BuildTableDic(const TableList<T>& list, KeyOf keyOf, const char
 
 // Keeps a damaged save file for inspection under a name that says so.
 void MoveAside(const std::string& path) {
-    std::error_code ec;
-    std::string aside = path + ".damaged";
-    for (int i = 1; std::filesystem::exists(aside, ec); ++i) aside = path + ".damaged" + std::to_string(i);
-    std::filesystem::rename(path, aside, ec);
-    if (ec)
-        Log::Error("UserDataControl: {} does not parse and could not be moved aside ({}); reading it as empty", path,
-                   ec.message());
+    std::string error;
+    if (auto aside = Files::MoveAside(path, &error))
+        Log::Error("UserDataControl: {} does not parse; moved aside to {}; reading it as empty", path, *aside);
     else
-        Log::Error("UserDataControl: {} does not parse; moved aside to {}; reading it as empty", path, aside);
+        Log::Error("UserDataControl: {} does not parse and could not be moved aside ({}); reading it as empty", path,
+                   error);
 }
 
 template <typename Coll>

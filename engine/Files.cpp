@@ -147,4 +147,14 @@ void Files::SetFaultBeforeRename(std::function<bool(const std::string& path)> fa
     S().faultBeforeRename = std::move(fault);
 }
 
+std::optional<std::string> Files::MoveAside(const std::string& path, std::string* error) {
+    std::error_code ec;
+    std::string aside = path + ".damaged";
+    for (int i = 1; fs::exists(aside, ec); ++i) aside = path + ".damaged" + std::to_string(i);
+    fs::rename(path, aside, ec);
+    if (!ec) return aside;
+    if (error) *error = ec.message();
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <variant>
@@ -96,14 +95,11 @@ std::string FormatStore(const std::map<std::string, Value>& entries) {
 
 // Keeps a damaged file for inspection under a name no earlier damaged file has.
 void MoveAside(const std::string& path) {
-    std::error_code ec;
-    std::string aside = path + ".damaged";
-    for (int i = 1; std::filesystem::exists(aside, ec); ++i) aside = path + ".damaged" + std::to_string(i);
-    std::filesystem::rename(path, aside, ec);
-    if (ec)
-        Log::Error("Prefs: {} is damaged and could not be moved aside ({}); starting empty", path, ec.message());
+    std::string error;
+    if (auto aside = Files::MoveAside(path, &error))
+        Log::Error("Prefs: {} is damaged; moved aside to {}; starting empty", path, *aside);
     else
-        Log::Error("Prefs: {} is damaged; moved aside to {}; starting empty", path, aside);
+        Log::Error("Prefs: {} is damaged and could not be moved aside ({}); starting empty", path, error);
 }
 
 void Flush() {
