@@ -1,6 +1,5 @@
 #include "data/UserDataControl.h"
 
-#include <filesystem>
 #include <functional>
 
 #include "bat/Records.h"
