@@ -63,21 +63,28 @@ void Engine::FixedStep() {
 }
 
 void Engine::StartPass() {
-    // Components made by a Start are started in the same pass.
-    for (size_t i = 0; i < mComponents.size(); ++i) {
-        Component* c = mComponents[i];
-        if (!c || c->mStarted || !c->mAwoken || c->mDestroyed || !c->isActiveAndEnabled()) continue;
+    // Only components not yet started are looked at; one made by a Start starts in the same pass.
+    // A component that is switched off waits in the list until it is first on.
+    for (size_t i = 0; i < mStartPending.size(); ++i) {
+        Component* c = mStartPending[i].get();
+        if (!c || c->mStarted || c->mDestroyed || !c->mEnableCalled) continue;
         c->mStarted = true;
         c->Start();
     }
+    std::erase_if(mStartPending, [](auto& ref) {
+        Component* c = ref.get();
+        return !c || c->mStarted || c->mDestroyed;
+    });
 }
 
 void Engine::ForEachComponent(void (Component::*fn)()) {
-    // Components added during the pass wait for their Start next frame.
+    // Components added during the pass wait for their Start next frame. mEnableCalled is the
+    // component's own copy of "awake, enabled and active in the hierarchy", kept by the activation
+    // changes, so the pass never has to visit the game object.
     const size_t count = mComponents.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = mComponents[i];
-        if (!c || !c->mStarted || c->mDestroyed || !c->isActiveAndEnabled()) continue;
+        if (!c || !c->mStarted || !c->mEnableCalled || c->mDestroyed) continue;
         (c->*fn)();
     }
 }
@@ -121,6 +128,7 @@ void Engine::Register(Component* c) {
     c->mRegistryIndex = mComponents.size();
     c->mRegistered = true;
     mComponents.push_back(c);
+    mStartPending.emplace_back(c);
     if (mBuildDepth > 0) {
         mPendingAwake.push_back(c);
         return;
@@ -180,10 +188,18 @@ void Engine::EndBuild() {
             c->OnEnable();
         }
     }
+    // Objects made before the build but switched on or off during it.
+    auto deferred = std::move(mDeferredRefresh);
+    mDeferredRefresh.clear();
+    for (auto& go : deferred)
+        if (go) RefreshActivation(go.get());
 }
 
 void Engine::RefreshActivation(GameObject* root) {
-    if (mBuildDepth > 0) return;  // the build's end brings everything alive
+    if (mBuildDepth > 0) {  // the build's end brings everything alive
+        mDeferredRefresh.emplace_back(root);
+        return;
+    }
     std::vector<Ref<Component>> list;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -493,6 +509,8 @@ void Engine::Reset() {
     mDestroyQueue.clear();
     mDelayedDestroys.clear();
     mPendingAwake.clear();
+    mStartPending.clear();
+    mDeferredRefresh.clear();
     mComponents.clear();
     mNullSlots = 0;
     mBuildDepth = 0;

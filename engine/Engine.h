@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -125,6 +126,8 @@ private:
     std::vector<Component*> mComponents;  // creation order; null where removed
     size_t mNullSlots = 0;
     std::vector<Component*> mPendingAwake;
+    std::vector<Ref<Component>> mStartPending;
+    std::vector<Ref<GameObject>> mDeferredRefresh;
     int mBuildDepth = 0;
     uint64_t mSeq = 0;
     double mAccumulator = 0.0;
