@@ -7,6 +7,19 @@
 
 namespace engine {
 
+namespace {
+uint64_t gLastStamp = 0;
+}
+
+// Stamps only grow, so the largest along the chain changes whenever any link changes.
+void Transform::Touch() { mStamp = ++gLastStamp; }
+
+uint64_t Transform::worldStamp() const {
+    uint64_t stamp = mStamp;
+    for (Transform* p = parent(); p; p = p->parent()) stamp = std::max(stamp, p->mStamp);
+    return stamp;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject()->mParent;
     return p ? p->transform() : nullptr;
@@ -28,6 +41,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& pos) {
     Transform* p = parent();
     mLocalPosition = p ? p->InverseTransformPoint(pos) : pos;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -38,12 +52,13 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& q) {
     Transform* p = parent();
     mLocalRotation = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+    Touch();
 }
 
 Vector3 Transform::eulerAngles() const { return Math::EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Math::Euler(degrees)); }
 Vector3 Transform::localEulerAngles() const { return Math::EulerAngles(mLocalRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { mLocalRotation = Math::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
 Vector3 Transform::lossyScale() const {
     Transform* p = parent();
@@ -75,7 +90,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(r * rotation());
     else
-        mLocalRotation = glm::normalize(mLocalRotation * r);
+        SetLocalRotation(mLocalRotation * r);
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
@@ -123,6 +138,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         mLocalScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    Touch();
     bool wasActive = self->mActiveInHierarchy;
     self->UpdateActiveInHierarchy();
     if (wasActive != self->mActiveInHierarchy) engine.RefreshActivation(self);

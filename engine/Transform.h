@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -18,13 +19,22 @@ public:
     void SetEulerAngles(const Vector3& degrees);
 
     const Vector3& localPosition() const { return mLocalPosition; }
-    void SetLocalPosition(const Vector3& p) { mLocalPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        mLocalPosition = p;
+        Touch();
+    }
     const Quaternion& localRotation() const { return mLocalRotation; }
-    void SetLocalRotation(const Quaternion& q) { mLocalRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        mLocalRotation = glm::normalize(q);
+        Touch();
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
     const Vector3& localScale() const { return mLocalScale; }
-    void SetLocalScale(const Vector3& s) { mLocalScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        mLocalScale = s;
+        Touch();
+    }
     Vector3 lossyScale() const;
 
     Vector3 forward() const;
@@ -58,7 +68,14 @@ public:
     void SetAsFirstSibling();
     void SetAsLastSibling();
 
+    // Changes whenever this transform's world placement may have changed (its own or an
+    // ancestor's change, or a new parent), so a cache of world values can tell it is stale.
+    uint64_t worldStamp() const;
+
 private:
+    void Touch();
+
+    uint64_t mStamp = 0;
     Vector3 mLocalPosition{0.0f};
     Quaternion mLocalRotation{1, 0, 0, 0};
     Vector3 mLocalScale{1.0f};

@@ -71,6 +71,7 @@ private:
     bool mInWorld = false;
     bool mShapeDirty = true;
     Vector3 mSyncedScale{0.0f};
+    uint64_t mSyncedStamp = ~0ull;
 };
 
 }  // namespace engine

@@ -184,6 +184,12 @@ Collider* PhysicsWorld::Resolve(const btCollisionObject* obj, int childIndex) co
 
 void PhysicsWorld::SyncCollider(Collider* c) {
     Transform* t = c->transform();
+    // Most colliders stand still: skip all transform math when nothing about them changed.
+    const uint64_t stamp = t->worldStamp();
+    if (stamp == c->mSyncedStamp && c->mInWorld && !c->mShapeDirty && c->mShape && !c->ShapeOutdated() &&
+        c->mObject->getCollisionShape() == c->mShape.get())
+        return;
+    c->mSyncedStamp = stamp;
     Vector3 scale = t->lossyScale();
     if (c->mShapeDirty || scale != c->mSyncedScale || !c->mShape || c->ShapeOutdated()) {
         if (c->mInWorld) {
