@@ -2,6 +2,7 @@
 
 #include "data/GameDataKit.h"
 #include "data/UserDataControl.h"
+#include "engine/Log.h"
 
 void UIStartDirector::Awake() { mInstant = this; }
 
@@ -32,15 +33,18 @@ void UIStartDirector::RecoverFile() {
     // In memory only: "/gameSystem.dat" follows when the player next picks a game file.
     UserDataControl::mInstance->mGameSystem.set_currentindex(index_recoverData);
 
-    // A dead game file without a stored player comes back with a player at full vitals all the same.
-    auto player = GameDataKit::GetPlayer();
-    if (!player) player = std::make_shared<ProtoData::TPlayer>();
-    player->set_health(100);
-    player->set_hunger(100);
-    player->set_thirst(100);
-    player->set_immunity(100);
-    player->set_manual(100);
-    GameDataKit::UpdatePlayer(*player);
+    // Without a stored player there is nothing to refill: a made-up record would carry no
+    // position and put the player at the world origin, while none starts them at full vitals.
+    if (auto player = GameDataKit::GetPlayer()) {
+        player->set_health(100);
+        player->set_hunger(100);
+        player->set_thirst(100);
+        player->set_immunity(100);
+        player->set_manual(100);
+        GameDataKit::UpdatePlayer(*player);
+    } else {
+        engine::Log::Warning("UIStartDirector: game file {} has no stored player to restore", index_recoverData);
+    }
 
     auto dic = GameDataKit::GetGameFileDic();
     if (auto it = dic.find(index_recoverData); it != dic.end()) it.value()->set_dead(false);

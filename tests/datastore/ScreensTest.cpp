@@ -41,6 +41,23 @@ TEST_F(Screens, RecoveringADeadGameFileRestoresFullVitalsAndLife) {
     EXPECT_TRUE(start->deadFileDic.empty());
 }
 
+TEST_F(Screens, RecoveringWithoutAStoredPlayerWritesNoMadeUpPlayer) {
+    auto* store = LoadedStore();
+    auto dead = std::make_shared<ProtoData::GameFile>();
+    dead->set_index_(4);
+    dead->set_actived(true);
+    dead->set_dead(true);
+    GameDataKit::UpdateAllGameFileDictionary({{4, dead}});
+
+    auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartDirector>();
+    start->index_recoverData = 4;
+    start->RecoverFile();
+
+    EXPECT_EQ(store->mGameSystem.currentindex(), 4);
+    EXPECT_FALSE(GameDataKit::GetPlayer());
+    EXPECT_FALSE(GameDataKit::GetGameFileDic().at(4)->dead());
+}
+
 TEST_F(Screens, NoRecoveryWithoutAChosenFile) {
     auto* store = LoadedStore();
     auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartDirector>();
