@@ -26,7 +26,12 @@ int main(int argc, char** argv) {
     for (const auto& error : result.errors) std::cerr << error << '\n';
     if (!result.ok()) return 1;
 
-    std::filesystem::create_directories(output.parent_path());
+    std::error_code error;
+    if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path(), error);
+    if (error) {
+        std::cerr << output.parent_path().string() << ": error: " << error.message() << '\n';
+        return 1;
+    }
     const std::filesystem::path temporary = output.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -36,6 +41,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::filesystem::rename(temporary, output);
+    std::filesystem::rename(temporary, output, error);
+    if (error) {
+        std::cerr << output.string() << ": error: " << error.message() << '\n';
+        return 1;
+    }
     return 0;
 }
