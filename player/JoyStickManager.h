@@ -8,4 +8,7 @@ class JoyStickManager : public engine::Behaviour {
 public:
     // Zero while the joystick is released.
     static inline engine::Vector2 input{0.0f, 0.0f};
+
+    // Drops a held direction: hidden controls never report their release.
+    static void Callback_JoystickUnshow() { input = {0.0f, 0.0f}; }
 };

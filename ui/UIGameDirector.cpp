@@ -10,6 +10,7 @@
 #include "inventory/UINPCDirector.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
+#include "player/JoyStickManager.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ void UIGameDirector::Start() {
     UpdateUIStatus_Manual(0.3f);
     TipsClear();
     Show(systemNoticeObj, false);
+}
+
+// Neither the player nor the car may keep moving while the controls are off screen.
+void UIGameDirector::Update() {
+    if (playerControlObj && !playerControlObj->activeInHierarchy()) JoyStickManager::Callback_JoystickUnshow();
 }
 
 // Notices age after the frame's updates: every 2 s the newest line goes. The box's text is only

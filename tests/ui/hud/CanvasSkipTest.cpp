@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "player/JoyStickManager.h"
 #include "tests/ui/hud/HudFixture.h"
 
 namespace {
@@ -146,6 +147,21 @@ TEST_F(HudTest, CarButtonsAndTorchIcon) {
     EXPECT_FLOAT_EQ(hud->torchImg->fillAmount(), 0.25f);
     hud->UpdateUIStatus_Thirst(1.5f);
     EXPECT_FLOAT_EQ(hud->thirstImg->fillAmount(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, HiddenControlsDropTheJoystickDirection) {
+    hud->ToMainView();
+    JoyStickManager::input = {0.0f, 1.0f};
+    Step(1);
+    EXPECT_EQ(JoyStickManager::input, engine::Vector2(0.0f, 1.0f)) << "controls on screen: the direction stays";
+
+    hud->ToMapView();  // the controls live on the main screen
+    Step(1);
+    EXPECT_EQ(JoyStickManager::input, engine::Vector2(0.0f));
 }
 
 }  // namespace
