@@ -50,6 +50,8 @@ void PlayerInfo::OnDestroy() {
 }
 
 void PlayerInfo::Start() {
+    controller = GetComponent<engine::CharacterController>();
+    myHead = GetComponentInChildren<engine::SphereCollider>();
     mAudioSource = GetComponent<engine::AudioSource>();
     mMotorCS = GetComponent<CharacterMotor>();
     m_characterGlobleInfo = GetComponent<CharacterGlobleInfo>();

@@ -9,6 +9,8 @@
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
 
 class CharacterMotor;
 class CharacterGlobleInfo;
@@ -51,6 +53,8 @@ public:
     engine::Ref<CharacterMotor> mMotorCS;
     float stepTime = 0.0f;
     engine::Ref<CharacterGlobleInfo> m_characterGlobleInfo;
+    engine::Ref<engine::CharacterController> controller;
+    engine::Ref<engine::SphereCollider> myHead;
     int countHunger = 0;
     bool isDead = false;
     // The item in the hand; empty when nothing is held.

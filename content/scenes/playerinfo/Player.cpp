@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "player/AttributesManager.h"
@@ -54,9 +55,13 @@ void BuildPlayer() {
     auto* controller = player->AddComponent<engine::CharacterController>();
     controller->SetHeight(2.0f);
     controller->SetRadius(0.4f);
-    player->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* voice = player->AddComponent<engine::AudioSource>();
+    voice->playOnAwake = false;
+    // The source's own clip is the footstep; hits play over it.
+    voice->clip = std::make_shared<engine::AudioClip>("footstep", 0.4f);
 
     auto* info = player->AddComponent<PlayerInfo>();
+    info->beAttackedSound = std::make_shared<engine::AudioClip>("BeAttack", 0.6f);
     player->AddComponent<PlayStatusControl>();
     player->AddComponent<CharacterGlobleInfo>();
     player->AddComponent<PlayerPositionDiretor>();

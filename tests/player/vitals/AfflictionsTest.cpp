@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioPlayLog.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/UIGameDirector.h"
 
@@ -266,6 +267,7 @@ TEST_F(VitalsTest, PlaySceneHudFollowsVitalsAndAfflictions) {
     EXPECT_FLOAT_EQ(hud->HPImg->fillAmount(), 0.5f);
     PlayerInfo::mInstance->Hurt(10);
     EXPECT_TRUE(hud->tips_attackObj->activeSelf());
+    EXPECT_EQ(engine::AudioPlayLog::Count("BeAttack"), 1);
 
     auto* d = DeBuffControl::mInstance;
     d->BleedDamage();

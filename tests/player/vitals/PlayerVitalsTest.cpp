@@ -2,6 +2,10 @@
 
 #include "VitalsFixture.h"
 
+#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioSource.h"
+#include "player/JoyStickManager.h"
+
 namespace vitalstest {
 namespace {
 
@@ -146,6 +150,27 @@ TEST_F(VitalsTest, EveryFourthLandedBlowCostsHunger) {
     EXPECT_FLOAT_EQ(basic().hunger, 49.0f);
     for (int i = 0; i < 4; ++i) info->Counthunger();
     EXPECT_FLOAT_EQ(basic().hunger, 48.0f);
+}
+
+TEST_F(VitalsTest, FootstepsEveryStrideOnFootAndUncrouched) {
+    BuildPlayer();
+    auto* source = player->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    source->clip = std::make_shared<engine::AudioClip>("step", 0.3f);
+    Step();
+    StepSeconds(2.0f);  // joystick released: no strides
+    EXPECT_EQ(engine::AudioPlayLog::Count("step"), 0);
+    JoyStickManager::input = {0.0f, 1.0f};
+    StepSeconds(2.0f);  // a stride each time 0.8 s is exceeded
+    EXPECT_EQ(engine::AudioPlayLog::Count("step"), 2);
+    info->crawldown = true;
+    StepSeconds(2.0f);
+    EXPECT_EQ(engine::AudioPlayLog::Count("step"), 2);
+    info->crawldown = false;
+    globle->isDrive = true;
+    StepSeconds(2.0f);
+    EXPECT_EQ(engine::AudioPlayLog::Count("step"), 2);
+    JoyStickManager::input = {0.0f, 0.0f};
 }
 
 TEST(PlayStatusControlGrade, Thresholds) {
