@@ -2,6 +2,8 @@
 #include <set>
 #include <string>
 
+#include "creatures/NPCBase.h"
+#include "inventory/UINPCDirector.h"
 #include "player/JoyStickManager.h"
 #include "tests/ui/hud/HudFixture.h"
 
@@ -162,6 +164,35 @@ TEST_F(HudTest, HiddenControlsDropTheJoystickDirection) {
     hud->ToMapView();  // the controls live on the main screen
     Step(1);
     EXPECT_EQ(JoyStickManager::input, engine::Vector2(0.0f));
+}
+
+}  // namespace
+
+namespace {
+
+// Every switch hides the NPC's label and button; the main screen brings back the button and the
+// overhead node of a current NPC.
+TEST_F(HudTest, SwitchesHideTheNpcButtonAndTheMainScreenBringsItBack) {
+    auto* npcScreen = engine::GameObject::Create("UINPCDirector")->AddComponent<UINPCDirector>();
+    auto* label = engine::GameObject::Create("NPCName")->AddComponent<engine::Text>();
+    auto* button = engine::GameObject::Create("NPCBtn")->AddComponent<engine::Button>();
+    auto* node = engine::GameObject::Create("NPCUINode");
+    node->SetActive(false);
+    npcScreen->NPCNameT = label;
+    npcScreen->NPCBtn = button;
+    npcScreen->NPCUINodeObj = node;
+    npcScreen->curNPC = engine::GameObject::Create("NPC")->AddComponent<NPCBase>();
+    npcScreen->is_reActive = true;
+
+    hud->ToMapView();
+    EXPECT_FALSE(Shown(label->gameObject()));
+    EXPECT_FALSE(Shown(button->gameObject()));
+    EXPECT_FALSE(Shown(node));
+
+    hud->ToMainView();
+    EXPECT_FALSE(Shown(label->gameObject()));
+    EXPECT_TRUE(Shown(button->gameObject()));
+    EXPECT_TRUE(Shown(node));
 }
 
 }  // namespace
