@@ -20,8 +20,8 @@ namespace {
 struct PointerState {
     Vector2 position{0.0f};
     Vector2 pressPosition{0.0f};
-    Ref<PointerHandler> press;
-    Ref<PointerHandler> drag;
+    Ref<GameObject> press;
+    Ref<GameObject> drag;
     bool dragging = false;
 };
 
@@ -36,11 +36,27 @@ State& S() {
     return state;
 }
 
-PointerHandler* HandlerAbove(GameObject* go, int kind) {
+// The handlers of one kind on one object: a button and a component of the game beside it both
+// hear the press.
+std::vector<Ref<PointerHandler>> HandlersOn(GameObject* go, int kind) {
+    std::vector<Ref<PointerHandler>> out;
+    if (!go) return out;
+    for (auto* h : go->GetComponents<PointerHandler>())
+        if (h->isActiveAndEnabled() && (h->handledEvents() & kind)) out.emplace_back(h);
+    return out;
+}
+
+// The nearest object at or above `go` with a handler of `kind`.
+GameObject* HandlerObjectAbove(GameObject* go, int kind) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        for (auto* h : t->gameObject()->GetComponents<PointerHandler>())
-            if (h->isActiveAndEnabled() && (h->handledEvents() & kind)) return h;
+        if (!HandlersOn(t->gameObject(), kind).empty()) return t->gameObject();
     return nullptr;
+}
+
+template <typename Fn>
+void Send(GameObject* go, int kind, Fn fn) {
+    for (auto& h : HandlersOn(go, kind))
+        if (h && h->isActiveAndEnabled()) fn(*h);
 }
 
 GameObject* TopmostAt(const Vector2& position) {
@@ -104,10 +120,10 @@ void EventSystem::PointerDown(int pointerId, const Vector2& position) {
     p = PointerState{};
     p.position = p.pressPosition = position;
     GameObject* hit = TopmostAt(position);
-    p.press = HandlerAbove(hit, PointerHandler::kDown | PointerHandler::kClick);
-    p.drag = HandlerAbove(hit, PointerHandler::kDrag);
-    if (p.press && (p.press->handledEvents() & PointerHandler::kDown))
-        p.press->OnPointerDown(Data(pointerId, p, {0, 0}));
+    p.press = HandlerObjectAbove(hit, PointerHandler::kDown | PointerHandler::kClick);
+    p.drag = HandlerObjectAbove(hit, PointerHandler::kDrag);
+    PointerEventData e = Data(pointerId, p, {0, 0});
+    Send(p.press.get(), PointerHandler::kDown, [&](PointerHandler& h) { h.OnPointerDown(e); });
 }
 
 void EventSystem::PointerMove(int pointerId, const Vector2& position) {
@@ -116,14 +132,15 @@ void EventSystem::PointerMove(int pointerId, const Vector2& position) {
     PointerState& p = it->second;
     Vector2 delta = position - p.position;
     p.position = position;
-    if (delta == Vector2(0.0f) || !p.drag || !p.drag->isActiveAndEnabled()) return;
+    if (delta == Vector2(0.0f) || !p.drag) return;
     PointerEventData e = Data(pointerId, p, delta);
-    Ref<PointerHandler> drag = p.drag;
+    Ref<GameObject> drag = p.drag;
+    if (HandlersOn(drag.get(), PointerHandler::kDrag).empty()) return;
     if (!p.dragging) {
         p.dragging = true;
-        drag->OnBeginDrag(e);
+        Send(drag.get(), PointerHandler::kDrag, [&](PointerHandler& h) { h.OnBeginDrag(e); });
     }
-    if (drag) drag->OnDrag(e);
+    Send(drag.get(), PointerHandler::kDrag, [&](PointerHandler& h) { h.OnDrag(e); });
 }
 
 void EventSystem::PointerUp(int pointerId, const Vector2& position) {
@@ -134,13 +151,13 @@ void EventSystem::PointerUp(int pointerId, const Vector2& position) {
     Vector2 delta = position - p.position;
     p.position = position;
     PointerEventData e = Data(pointerId, p, delta);
-    if (p.press && p.press->isActiveAndEnabled()) {
-        if (p.press->handledEvents() & PointerHandler::kUp) p.press->OnPointerUp(e);
-        PointerHandler* under = HandlerAbove(TopmostAt(position), PointerHandler::kDown | PointerHandler::kClick);
-        if (p.press && under == p.press.get() && (under->handledEvents() & PointerHandler::kClick))
-            under->OnPointerClick(e);
+    if (p.press) {
+        Send(p.press.get(), PointerHandler::kUp, [&](PointerHandler& h) { h.OnPointerUp(e); });
+        GameObject* under = HandlerObjectAbove(TopmostAt(position), PointerHandler::kDown | PointerHandler::kClick);
+        if (p.press && under == p.press.get())
+            Send(under, PointerHandler::kClick, [&](PointerHandler& h) { h.OnPointerClick(e); });
     }
-    if (p.dragging && p.drag && p.drag->isActiveAndEnabled()) p.drag->OnEndDrag(e);
+    if (p.dragging && p.drag) Send(p.drag.get(), PointerHandler::kDrag, [&](PointerHandler& h) { h.OnEndDrag(e); });
 }
 
 void EventSystem::Click(const Vector2& position, int pointerId) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -128,6 +129,30 @@ TEST_F(UiTest, PressGoesToTheTopmostActiveWidget) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI(*tips, {150, 150}));
     EXPECT_EQ(label->GetComponent<Text>()->text, "<color=red>Use</color>");
     (void)back;
+}
+
+// A car pedal: a button with a component of its own that answers press and release.
+class Pedal : public PointerHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    int handledEvents() const override { return kDown | kUp; }
+    void OnPointerDown(const PointerEventData&) override { log->push_back("down"); }
+    void OnPointerUp(const PointerEventData&) override { log->push_back("up"); }
+};
+
+TEST_F(UiTest, EveryHandlerOnThePressedObjectHearsIt) {
+    std::vector<std::string> log;
+    auto* hud = MakeCanvas("Canvas-car");
+    auto* gas = CountingButton(hud, "gas", {900, 100}, {120, 120}, log);
+    gas->gameObject()->AddComponent<Pedal>()->log = &log;
+    EventSystem::PointerDown(0, {900, 100});
+    EventSystem::PointerUp(0, {900, 100});
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "gas"}));
+
+    log.clear();
+    gas->gameObject()->GetComponent<Pedal>()->SetEnabled(false);
+    EventSystem::Click({900, 100});
+    EXPECT_EQ(log, std::vector<std::string>{"gas"});
 }
 
 TEST_F(UiTest, TouchesAndMouseTakeTheSamePath) {
