@@ -496,7 +496,7 @@ void Engine::ResumeRoutines(bool (Engine::*ready)(const RoutineWait&) const) {
 // ---------------------------------------------------------------- reset
 
 void Engine::Reset() {
-    RunHooks(Phase::Shutdown);
+    // Objects first: their OnDestroy may still change what the shutdown hooks then persist.
     while (!mRoots.empty()) {
         size_t before = mRoots.size();
         DestroyGameObject(mRoots.back().get());
@@ -508,6 +508,7 @@ void Engine::Reset() {
     mInvokes.clear();
     mDestroyQueue.clear();
     mDelayedDestroys.clear();
+    RunHooks(Phase::Shutdown);
     mPendingAwake.clear();
     mStartPending.clear();
     mDeferredRefresh.clear();
