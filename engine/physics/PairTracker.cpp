@@ -43,6 +43,11 @@ bool PairTracker::TakesPartInTriggers(const Collider* c) {
     return c->isController() || c->attachedRigidbody() != nullptr;
 }
 
+bool PairTracker::OnSameBody(const Collider* a, const Collider* b) {
+    Rigidbody* rb = a->attachedRigidbody();
+    return rb && rb == b->attachedRigidbody();
+}
+
 bool PairTracker::IsDynamic(const Collider* c) {
     if (c->mode() != Collider::Mode::Compound) return false;
     Rigidbody* rb = c->attachedRigidbody();
@@ -66,6 +71,7 @@ void PairTracker::Update(btDispatcher* dispatcher, const PhysicsWorld& world) {
             bool trigger = a->isTrigger() || b->isTrigger();
             if (trigger) {
                 if (pt.getDistance() > 0.0f || !(TakesPartInTriggers(a) || TakesPartInTriggers(b))) continue;
+                if (OnSameBody(a, b)) continue;  // the colliders of one body are one thing
             } else if (pt.getDistance() > kTouching || !(IsDynamic(a) || IsDynamic(b))) {
                 continue;
             }

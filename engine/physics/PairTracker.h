@@ -38,6 +38,7 @@ private:
 
     static bool TakesPartInTriggers(const Collider* c);
     static bool IsDynamic(const Collider* c);
+    static bool OnSameBody(const Collider* a, const Collider* b);
     void Deliver(const Pair& p, Kind kind, bool toA, bool toB);
     static void DeliverTrigger(Collider* self, Collider* other, Kind kind);
     static void DeliverCollision(Collider* self, Collider* other, const std::vector<ContactPoint>& contacts,

@@ -54,7 +54,12 @@ struct RayCallback : public btCollisionWorld::RayResultCallback {
         hit.normal = Math::Normalize(FromBt(n));
         m_collisionObject = r.m_collisionObject;
         if (mAll) {
-            hits.push_back(hit);
+            // One hit per collider, its nearest: a mesh may be crossed by the ray more than once.
+            auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; });
+            if (same == hits.end())
+                hits.push_back(hit);
+            else if (hit.distance < same->distance)
+                *same = hit;
             return m_closestHitFraction;
         }
         m_closestHitFraction = r.m_hitFraction;

@@ -101,7 +101,16 @@ void PhysicsWorld::Refresh(Collider* c) {
         body = CompoundBodyFor(c);
         want = body ? Collider::Mode::Compound : Collider::Mode::Standalone;
     }
-    if (want == c->mMode && body == c->mBody) return;
+    if (want == c->mMode && body == c->mBody) {
+        // A trigger whose object gained or lost a body is filed again, so that it meets what a
+        // moving trigger meets (or stops meeting it).
+        if (want == Collider::Mode::Standalone && c->mInWorld && c->mObject->getBroadphaseHandle() &&
+            c->mObject->getBroadphaseHandle()->m_collisionFilterGroup != GroupFor(c)) {
+            RemoveStandalone(c);
+            AddStandalone(c);
+        }
+        return;
+    }
     mSyncedFrame = -1;
 
     if (c->mMode == Collider::Mode::Standalone) RemoveStandalone(c);
@@ -125,6 +134,12 @@ void PhysicsWorld::Unregister(Collider* c) {
     // The compound must not keep the shape that is about to be freed.
     if (body && std::find(mBodies.begin(), mBodies.end(), body) != mBodies.end()) body->Rebuild();
     if (wasIn) mTracker->RemoveCollider(c);
+}
+
+int PhysicsWorld::GroupFor(const Collider* c) {
+    if (c->isController()) return ControllerGroup;
+    if (!c->isTrigger()) return StaticGroup;
+    return c->attachedRigidbody() ? BodyTriggerGroup : TriggerGroup;
 }
 
 void PhysicsWorld::AddStandalone(Collider* c) {
@@ -214,8 +229,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
     if (moved) c->mObject->setWorldTransform(tr);
     if (!c->mInWorld) {
         bool controller = c->isController();
-        int group = controller ? ControllerGroup : c->isTrigger() ? (c->attachedRigidbody() ? BodyTriggerGroup : TriggerGroup)
-                                                                 : StaticGroup;
+        int group = GroupFor(c);
         int flags = controller ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         c->mObject->setCollisionFlags(flags);

@@ -66,6 +66,7 @@ private:
     PhysicsWorld();
     void Create();
     void SyncCollider(Collider* c);
+    static int GroupFor(const Collider* c);
     void AddStandalone(Collider* c);
     void RemoveStandalone(Collider* c);
     void ApplyDrag();

@@ -56,7 +56,12 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() { PhysicsWorld::Instance().RemoveBody(this); }
 
-void Rigidbody::OnDestroy() { PhysicsWorld::Instance().RemoveBody(this); }
+void Rigidbody::OnDestroy() {
+    auto& world = PhysicsWorld::Instance();
+    world.RemoveBody(this);
+    // Triggers left behind on a living object no longer move with a body.
+    if (!gameObject()->IsDestroyed()) world.RefreshCollidersUnder(this);
+}
 
 Collider* Rigidbody::ChildCollider(int index) const {
     if (index < 0 || index >= static_cast<int>(mColliders.size())) return nullptr;

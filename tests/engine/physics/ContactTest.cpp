@@ -106,6 +106,44 @@ TEST_F(ContactTest, BodyAddedAndRemovedAtRunTime) {
     EXPECT_TRUE(Physics::Raycast({0, 10, 0}, Math::Down, 6.0f));
 }
 
+// A world item: it falls on its body, gets a wide trigger at run time, and loses the body once it
+// rests. The trigger never meets the item's own collider; with the body it meets the floor, without
+// it only what moves, like the player.
+TEST_F(ContactTest, TriggerOnABodyThatComesAndGoes) {
+    Floor();
+    auto* item = Box("Item", {0, 3, 0}, {0.3f, 0.3f, 0.3f})->gameObject();
+    auto* rb = item->AddComponent<Rigidbody>();
+    auto* rec = item->AddComponent<Recorder>();
+    Step(1, 0.02f);
+    auto* zone = item->AddComponent<SphereCollider>();
+    zone->SetIsTrigger(true);
+    zone->SetRadius(5.0f);
+    Step(100, 0.02f);
+    EXPECT_NEAR(item->transform()->position().y, 0.15f, 0.05f);
+    EXPECT_EQ(rec->Count("TriggerEnter(Item)"), 0);
+    EXPECT_EQ(rec->Count("TriggerEnter(Floor)"), 1);
+
+    Object::DestroyImmediate(rb);
+    Step(1, 0.02f);
+    EXPECT_EQ(rec->log.back(), "TriggerExit(Floor)");
+    rec->log.clear();
+    auto* cc = Controller({2, 1.05f, 0});
+    Step(2, 0.02f);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"TriggerEnter(Player)", "TriggerStay(Player)"}));
+    cc->transform()->SetPosition({20, 1.05f, 0});
+    Step(1, 0.02f);
+    EXPECT_EQ(rec->log.back(), "TriggerExit(Player)");
+
+    // A trigger made without a body meets the floor once it gets one.
+    auto* post = Box("Post", {8, 0.5f, 0}, {1, 1.2f, 1}, true)->gameObject();
+    auto* inPost = post->AddComponent<Recorder>();
+    Step(1, 0.02f);
+    EXPECT_TRUE(inPost->log.empty());
+    post->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Step(1, 0.02f);
+    EXPECT_EQ(inPost->log, (std::vector<std::string>{"TriggerEnter(Floor)"}));
+}
+
 TEST_F(ContactTest, ForcesAndSettings) {
     auto* go = GameObject::Create("Ball");
     go->AddComponent<SphereCollider>();

@@ -106,6 +106,18 @@ TEST_F(QueryTest, RaycastAllReportsEveryColliderOnTheWay) {
     for (auto& h : hits) names.push_back(h.gameObject()->name);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"A", "Floor", "Zone"}));
+
+    // A mesh crossed twice is one hit, at its nearer crossing.
+    auto* go = GameObject::Create("Plates");
+    go->AddComponent<MeshCollider>()->SetMesh(
+        {{-1, 12, -1}, {-1, 12, 2}, {2, 12, -1}, {-1, 11, -1}, {-1, 11, 2}, {2, 11, -1}}, {0, 1, 2, 3, 4, 5});
+    int plates = 0;
+    for (auto& h : Physics::RaycastAll({0, 15, 0}, Math::Down, 20.0f))
+        if (h.gameObject() == go) {
+            ++plates;
+            EXPECT_NEAR(h.distance, 3.0f, 1e-3f);
+        }
+    EXPECT_EQ(plates, 1);
 }
 
 TEST_F(QueryTest, MeshBackFacesAreNotHit) {
