@@ -98,19 +98,30 @@ void PairTracker::Update(btDispatcher* dispatcher, const PhysicsWorld& world) {
     }
 
     struct Event {
+        Key key;
         Pair pair;
         Kind kind;
     };
     std::vector<Event> events;
-    for (auto& [key, p] : now) events.push_back({p, mPairs.count(key) ? Kind::Stay : Kind::Enter});
+    for (auto& [key, p] : now) {
+        bool known = mPairs.count(key) != 0;
+        p.announced = known;
+        events.push_back({key, p, known ? Kind::Stay : Kind::Enter});
+    }
     for (auto& [key, p] : mPairs)
-        if (!now.count(key)) events.push_back({p, Kind::Exit});
+        if (!now.count(key)) events.push_back({key, p, Kind::Exit});
     mPairs = std::move(now);
     for (auto& e : events) {
         // A report may have removed either side; those that are gone hear nothing more.
         if (!e.pair.a || !e.pair.b) continue;
         if (e.kind != Kind::Exit && (e.pair.a->mode() == Collider::Mode::None || e.pair.b->mode() == Collider::Mode::None))
             continue;
+        if (e.kind == Kind::Exit && !e.pair.announced) continue;
+        if (e.kind == Kind::Enter) {
+            auto it = mPairs.find(e.key);
+            if (it == mPairs.end()) continue;  // ended by an earlier report of this step
+            it->second.announced = true;
+        }
         Deliver(e.pair, e.kind, true, true);
     }
 }
@@ -126,7 +137,8 @@ void PairTracker::RemoveCollider(Collider* c) {
         }
     }
     for (auto& p : ended) {
-        if (!p.a || !p.b) continue;
+        // A pair whose enter was never reported ends unheard.
+        if (!p.a || !p.b || !p.announced) continue;
         // An object on its way out hears nothing; the other side still learns of the exit.
         bool toA = !p.a->gameObject()->IsDestroyed();
         bool toB = !p.b->gameObject()->IsDestroyed();

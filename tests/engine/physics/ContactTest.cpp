@@ -70,6 +70,31 @@ TEST_F(ContactTest, DisablingTheTriggerReportsExitToBothSides) {
     EXPECT_EQ(inPlayer->log.back(), "TriggerEnter(Zone)");
 }
 
+// Switches a collider off when the first thing enters its trigger.
+class Gate : public Recorder {
+public:
+    Collider* shut = nullptr;
+    void OnTriggerEnter(Collider* c) override {
+        Recorder::OnTriggerEnter(c);
+        if (shut) shut->SetEnabled(false);
+        shut = nullptr;
+    }
+};
+
+TEST_F(ContactTest, PairEndedBeforeItsEnterIsNeverReported) {
+    auto* zone = Box("Zone", {0, 0, 0}, {4, 2, 4}, true);
+    auto* gate = zone->gameObject()->AddComponent<Gate>();
+    Controller({-1, 0, 0}, "A");
+    auto* b = Controller({1, 0, 0}, "B");
+    auto* inB = b->gameObject()->AddComponent<Recorder>();
+    gate->shut = b;
+    FixedSteps(1);
+    EXPECT_EQ(gate->log, (std::vector<std::string>{"TriggerEnter(A)"}));
+    EXPECT_TRUE(inB->log.empty());
+    FixedSteps(1);
+    EXPECT_EQ(gate->log, (std::vector<std::string>{"TriggerEnter(A)", "TriggerStay(A)"}));
+}
+
 TEST_F(ContactTest, FallingBodyRestsAndReportsCollisionToBothObjects) {
     Floor();
     auto* inFloor = GameObject::Find("Floor")->AddComponent<Recorder>();
