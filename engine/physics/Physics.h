@@ -39,7 +39,7 @@ public:
                                               const IgnoreList& ignore = {});
     // Colliders touching or inside the sphere, character controllers included.
     static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
-                                                int layerMask = LayerMask::AllLayers,
+                                                int layerMask = LayerMask::DefaultRaycastLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
                                                 const IgnoreList& ignore = {});
     // The first collider a moving sphere meets; colliders it starts in are passed over.
