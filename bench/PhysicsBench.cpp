@@ -56,5 +56,7 @@ void BM_FixedStepOfCrowdedScene(benchmark::State& state) {
     engine.Reset();
 }
 BENCHMARK(BM_FixedStepOfCrowdedScene)->Unit(benchmark::kMicrosecond);
+// A fixed number of steps, so that instruction counts (callgrind) compare from run to run.
+BENCHMARK(BM_FixedStepOfCrowdedScene)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
