@@ -259,8 +259,7 @@ void Engine::RequestDestroy(Object* obj, float delay) {
         mDelayedDestroys.push_back({obj->handle(), due});
         return;
     }
-    mDestroyQueue.push_back(obj->handle());
-    if (auto* go = dynamic_cast<GameObject*>(obj)) go->mDestroyed = true;
+    mDestroyQueue.push_back(obj->handle());  // still found until the frame ends
 }
 
 void Engine::ProcessDestroys() {
@@ -318,7 +317,8 @@ void Engine::DestroyGameObject(GameObject* go) {
         subtree.push_back(g);
         for (auto it = g->mChildren.rbegin(); it != g->mChildren.rend(); ++it) stack.push_back(it->get());
     }
-    // Teardown may destroy further objects; hold handles, not pointers.
+    // Teardown may destroy further objects, even parts of this one; hold handles, not pointers.
+    std::vector<Ref<GameObject>> parts(subtree.begin(), subtree.end());
     std::vector<Ref<Component>> comps;
     for (GameObject* g : subtree) {
         g->mDestroyed = true;
@@ -341,8 +341,9 @@ void Engine::DestroyGameObject(GameObject* go) {
         }
     Ref<GameObject> self(go);
     if (!self) return;
-    for (GameObject* g : subtree)
-        for (auto& c : g->mComponents) Unregister(c.get());
+    for (auto& part : parts)
+        if (GameObject* g = part.get())
+            for (auto& c : g->mComponents) Unregister(c.get());
     if (GameObject* parent = go->mParent) {
         auto& siblings = parent->mChildren;
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == go; });
@@ -376,11 +377,14 @@ bool Engine::IsInvoking(const Behaviour* target, const std::string* method) cons
 
 void Engine::RunInvokes() {
     // Every call due by now runs once, in due order, even when one frame spans several periods.
+    // Calls made from these calls wait for a later frame, so a call that invokes itself at no delay
+    // cannot hold the frame forever.
+    const uint64_t newest = mSeq;
     for (;;) {
         std::erase_if(mInvokes, [](auto& inv) { return inv.target->ptr == nullptr; });
         PendingInvoke* next = nullptr;
         for (auto& inv : mInvokes)
-            if (inv.due <= Time::time + 1e-9 &&
+            if (inv.seq <= newest && inv.due <= Time::time + 1e-9 &&
                 (!next || inv.due < next->due || (inv.due == next->due && inv.seq < next->seq)))
                 next = &inv;
         if (!next) return;
@@ -432,6 +436,7 @@ void Engine::StopRoutine(uint64_t id) {
     for (auto& r : mRoutines)
         if (r->id == id && !r->done) {
             r->stopped = true;
+            r->handle.promise().stopped = true;
             if (!r->running) FinishRoutine(*r);
             return;
         }

@@ -67,11 +67,12 @@ Suspend Routine::promise_type::await_transform(WaitWhile w) {
 }
 
 Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine child) {
+    if (stopped) return {false};  // the child dies unstarted with `child`
     auto handle = child.Release();
     if (!handle || !owner) return {true};
     auto& engine = Engine::Instance();
     uint64_t id = engine.StartRoutine(owner, handle);
-    if (engine.IsRoutineDone(id)) return {true};
+    if (engine.IsRoutineDone(id)) return {!stopped};  // the child may have stopped this one
     wait = MakeWait(RoutineWait::Kind::Child);
     wait.child = id;
     return {false};

@@ -52,6 +52,7 @@ public:
     struct promise_type {
         RoutineWait wait;
         Behaviour* owner = nullptr;
+        bool stopped = false;  // stopped while running: the next await must suspend, not go on
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -86,7 +87,8 @@ public:
         auto await_transform(T& op) {
             struct Awaiter {
                 T& op;
-                bool await_ready() { return op.IsDone(); }
+                bool go;
+                bool await_ready() { return go && op.IsDone(); }
                 void await_suspend(std::coroutine_handle<>) const noexcept {}
                 decltype(auto) await_resume() { return op.Result(); }
             };
@@ -95,7 +97,7 @@ public:
                 wait.kind = RoutineWait::Kind::Until;
                 wait.predicate = [p = &op] { return p->IsDone(); };
             }
-            return Awaiter{op};
+            return Awaiter{op, !stopped};
         }
         template <PollAwaitable T>
         auto await_transform(T&& op) {

@@ -133,7 +133,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     gCalls.clear();
     Object::Destroy(p->gameObject());
     EXPECT_TRUE(ref);
-    EXPECT_EQ(GameObject::Find("p"), nullptr);  // marked: lookups skip it
+    EXPECT_EQ(GameObject::Find("p"), p->gameObject());  // still found until the frame ends
     Step();  // the frame still runs it, then ends it
     EXPECT_FALSE(ref);
     EXPECT_EQ(gCalls, (Calls{"p.Update", "p.OnDisable", "p.OnDestroy"}));
@@ -170,6 +170,24 @@ TEST_F(LifecycleTest, DestroyImmediateRemovesChildrenAndComponents) {
     EXPECT_EQ(gCalls, (Calls{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.OnDisable", "c.OnDisable",
                              "p.OnDestroy", "c.OnDestroy"}));
     Step();
+}
+
+TEST_F(LifecycleTest, OnDestroyMayDestroyPartOfTheObjectGoingAway) {
+    struct KillsChild : Behaviour {
+        Ref<GameObject> child;
+        void OnDestroy() override {
+            if (child) Object::DestroyImmediate(child.get());
+        }
+    };
+    GameObject* p = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c");
+    child->transform()->SetParent(p->transform());
+    Ref<Probe> c(MakeProbe("c", child));
+    p->AddComponent<KillsChild>()->child = child;
+    Object::DestroyImmediate(p);
+    EXPECT_FALSE(c);
+    EXPECT_TRUE(engine().roots().empty());
+    EXPECT_EQ(gCalls.back(), "c.OnDestroy");
 }
 
 TEST_F(LifecycleTest, ResetRunsOnDestroyForEverything) {

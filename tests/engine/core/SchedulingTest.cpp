@@ -25,6 +25,11 @@ public:
         Method("Tick", &Timed::Tick);
         Method("Tock", &Timed::Tock);
         Method("Value", &Timed::Value);
+        Method("Again", &Timed::Again);
+    }
+    void Again() {
+        calls.push_back("Again");
+        Invoke("Again", 0.0f);
     }
     void Tick() {
         calls.push_back("Tick");
@@ -52,6 +57,16 @@ public:
             calls.push_back("loop");
             co_await NextFrame{};
         }
+    }
+    Routine StopsParent() {
+        calls.push_back("parent");
+        co_await StopsAllAtOnce();
+        calls.push_back("never");
+    }
+    Routine StopsAllAtOnce() {
+        calls.push_back("child");
+        StopAllCoroutines();
+        co_return;
     }
     Routine StopsItself() {
         calls.push_back("stop");
@@ -101,6 +116,13 @@ TEST_F(SchedulingTest, LongFrameMakesEveryDueCallOnceInDueOrder) {
     Step(1, 5.5f);
     EXPECT_EQ(timed->calls, (std::vector<std::string>{"Tick", "Tock", "Tick", "Tick"}));
     EXPECT_FALSE(timed->IsInvoking("Tock"));
+}
+
+TEST_F(SchedulingTest, CallMadeFromItselfAtNoDelayRunsOnceAFrame) {
+    timed->Invoke("Again", 0.0f);
+    Step(3);
+    EXPECT_EQ(timed->calls.size(), 3u);
+    EXPECT_TRUE(timed->IsInvoking("Again"));
 }
 
 TEST_F(SchedulingTest, CancelAndDeathOfTheComponent) {
@@ -165,6 +187,11 @@ TEST_F(SchedulingTest, RoutineStopsOnStopDeactivationAndDestroy) {
     EXPECT_EQ(engine().RunningRoutineCount(), 0u);
     Step(3);
     EXPECT_EQ(timed->calls.back(), "stop");
+
+    timed->calls.clear();
+    timed->StartCoroutine(timed->StopsParent());  // the child stops both before the parent goes on
+    Step(2);
+    EXPECT_EQ(timed->calls, (std::vector<std::string>{"parent", "child"}));
 
     timed->StartCoroutine(timed->Forever());
     Object::DestroyImmediate(timed->gameObject());
