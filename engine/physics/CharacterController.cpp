@@ -11,6 +11,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 namespace engine {
 
 using bt::FromBt;
@@ -51,6 +53,77 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
     btVector3 mDir;
     Collider* mCollider = nullptr;
 };
+
+// Bullet calls two shapes touching within 0.001 of each other; objects whose bounds stay farther
+// than this from the swept capsule's cannot be hit, so the exact cast is not run for them.
+constexpr float kClearOfBounds = 0.005f;
+// Slack on the cheap box test for inner tree nodes, far above any rounding of Bullet's own test.
+constexpr float kNodeSlack = 0.05f;
+
+bool BoxesApart(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax,
+                float slack) {
+    for (int i = 0; i < 3; ++i)
+        if (aMin[i] > bMax[i] + slack || bMin[i] > aMax[i] + slack) return true;
+    return false;
+}
+
+// What btCollisionWorld::convexSweepTest does for a shape that moves without turning: the same
+// objects are cast against in the same order, so the result is the same. It walks the broadphase
+// tree with a plain box test and skips the cast for objects the sweep stays clear of.
+void SweepWithoutTurning(const btConvexShape* shape, const btTransform& from, const btTransform& to,
+                         btCollisionWorld::ConvexResultCallback& cb) {
+    btTransform upright;
+    upright.setIdentity();
+    btVector3 shapeMin, shapeMax;
+    shape->getAabb(upright, shapeMin, shapeMax);
+
+    // The ray Bullet's broadphase sweeps the shape's box along.
+    const btVector3& rayFrom = from.getOrigin();
+    const btVector3 delta = to.getOrigin() - rayFrom;
+    const btVector3 dir = delta.fuzzyZero() ? btVector3(0.0f, 0.0f, 0.0f) : delta.normalized();
+    btVector3 inverse;
+    for (int i = 0; i < 3; ++i) inverse[i] = dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[i];
+    unsigned int signs[3] = {inverse[0] < 0.0f, inverse[1] < 0.0f, inverse[2] < 0.0f};
+    const btScalar lambdaMax = dir.dot(delta);
+
+    btVector3 sweptMin = rayFrom, sweptMax = rayFrom;
+    sweptMin.setMin(to.getOrigin());
+    sweptMax.setMax(to.getOrigin());
+    sweptMin += shapeMin;
+    sweptMax += shapeMax;
+
+    static std::vector<const btDbvtNode*> stack;  // no user code runs during the walk
+    btDbvtBroadphase& bp = PhysicsWorld::Instance().broadphase();
+    for (const btDbvt& set : bp.m_sets) {
+        if (!set.m_root) continue;
+        stack.assign(1, set.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            const btVector3& lo = node->volume.Mins();
+            const btVector3& hi = node->volume.Maxs();
+            if (BoxesApart(lo, hi, sweptMin, sweptMax, kNodeSlack)) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+                continue;
+            }
+            // Bullet's own test of a leaf, so that exactly its candidates are tried.
+            const btVector3 bounds[2] = {lo - shapeMax, hi - shapeMin};
+            btScalar tmin = 1.0f;
+            if (!btRayAabb2(rayFrom, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
+            if (cb.m_closestHitFraction == 0.0f) return;  // nothing can come nearer
+            auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
+            auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (!cb.needsCollision(obj->getBroadphaseHandle())) continue;
+            btVector3 objMin, objMax;
+            obj->getCollisionShape()->getAabb(obj->getWorldTransform(), objMin, objMax);
+            if (BoxesApart(objMin, objMax, sweptMin, sweptMax, kClearOfBounds)) continue;
+            btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(),
+                                                obj->getWorldTransform(), cb, 0.0f);
+        }
+    }
+}
 
 }  // namespace
 
@@ -109,10 +182,9 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& to, Contact&
         mSweepRadius = r;
         mSweepHalf = half;
     }
-    auto& pw = PhysicsWorld::Instance();
     btTransform a = bt::MakeTransform(from, Math::Identity), b = bt::MakeTransform(to, Math::Identity);
     SweepCallback cb(this, mObject.get(), a.getOrigin(), b.getOrigin());
-    pw.world()->convexSweepTest(static_cast<btConvexShape*>(mSweepShape.get()), a, b, cb, 0.0f);
+    SweepWithoutTurning(static_cast<btConvexShape*>(mSweepShape.get()), a, b, cb);
     if (!cb.hasHit() || !cb.mCollider) return false;
     fraction = cb.m_closestHitFraction;
     hit.collider = cb.mCollider;

@@ -54,6 +54,8 @@ void PhysicsWorld::Create() {
     mWorld->setForceUpdateAllAabbs(false);
 }
 
+btDbvtBroadphase& PhysicsWorld::broadphase() const { return *static_cast<btDbvtBroadphase*>(mBroadphase.get()); }
+
 void PhysicsWorld::Clear() {
     for (Collider* c : mColliders) {
         if (c->mInWorld && c->mObject) mWorld->removeCollisionObject(c->mObject.get());

@@ -9,6 +9,7 @@ class btDiscreteDynamicsWorld;
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 
 namespace engine {
@@ -37,6 +38,8 @@ public:
     static PhysicsWorld& Instance();
 
     btDiscreteDynamicsWorld* world() { return mWorld.get(); }
+    // The broadphase tree, for queries that walk it themselves.
+    btDbvtBroadphase& broadphase() const;
     PairTracker& tracker() { return *mTracker; }
 
     // Places a collider in the world as what it should be now (standalone, part of a body, or
