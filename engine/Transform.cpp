@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -61,8 +62,11 @@ Vector3 Transform::localEulerAngles() const { return Math::EulerAngles(mLocalRot
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
 Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? p->lossyScale() * mLocalScale : mLocalScale;
+    if (!parent()) return mLocalScale;
+    // The world matrix along this transform's own axes: a parent's non-uniform scale acts along the
+    // parent's axes, which a rotated child does not share.
+    glm::mat3 m = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(localToWorldMatrix());
+    return {m[0][0], m[1][1], m[2][2]};
 }
 
 Vector3 Transform::forward() const { return rotation() * Math::Forward; }
@@ -114,6 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    glm::mat3 worldRS(localToWorldMatrix());
 
     auto& engine = Engine::Instance();
     std::unique_ptr<GameObject> owned;
@@ -134,9 +139,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        Vector3 ps = newParent ? newParent->lossyScale() : Vector3(1.0f);
-        auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        mLocalScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        glm::mat3 parentRS = newParent ? glm::mat3(newParent->localToWorldMatrix()) : glm::mat3(1.0f);
+        if (std::fabs(glm::determinant(parentRS)) > 1e-12f) {
+            // The scale that, after the new parent and our local rotation, gives back our world size.
+            glm::mat3 m = glm::mat3_cast(glm::inverse(mLocalRotation)) * glm::inverse(parentRS) * worldRS;
+            mLocalScale = {m[0][0], m[1][1], m[2][2]};
+        } else {
+            Vector3 ps = newParent->lossyScale();
+            auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
+            mLocalScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                           safeDiv(worldScale.z, ps.z)};
+        }
     }
     Touch();
     bool wasActive = self->mActiveInHierarchy;

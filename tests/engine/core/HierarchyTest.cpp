@@ -77,6 +77,41 @@ TEST_F(HierarchyTest, ParentingKeepsOrMovesWorldPlacement) {
     ExpectNear(moved->transform()->position(), {12, 0, 0});
 }
 
+TEST_F(HierarchyTest, KeepingWorldPlacementUnderRotatedAndScaledParents) {
+    // Each child's rotation inside its parent keeps the parent's scale axes on its own, so its
+    // world placement can be kept exactly.
+    struct Case {
+        Vector3 parentEuler, parentScale, childEuler, childScale;
+    } cases[] = {
+        {{0, 90, 0}, {2, 1, 1}, {0, 0, 0}, {1, 1, 1}},
+        {{0, 90, 0}, {2, 1, 3}, {0, 90, 0}, {1, 0.5f, 2}},
+        {{30, 45, 0}, {3, 3, 3}, {10, 20, 30}, {1, 2, 1}},
+        {{0, 0, 90}, {1, 4, 1}, {0, 0, 0}, {2, 2, 2}},
+    };
+    const Vector3 probes[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        GameObject* parent = GameObject::Create("parent");
+        parent->transform()->SetPosition({1, 2, 3});
+        parent->transform()->SetEulerAngles(c.parentEuler);
+        parent->transform()->SetLocalScale(c.parentScale);
+        GameObject* child = GameObject::Create("child");
+        Transform* t = child->transform();
+        t->SetPosition({-4, 5, 6});
+        t->SetEulerAngles(c.childEuler);
+        t->SetLocalScale(c.childScale);
+        Vector3 before[4];
+        for (int i = 0; i < 4; ++i) before[i] = t->TransformPoint(probes[i]);
+
+        t->SetParent(parent->transform(), true);
+        for (int i = 0; i < 4; ++i) ExpectNear(t->TransformPoint(probes[i]), before[i]);
+        ExpectNear(t->lossyScale(), c.childScale);
+        t->SetParent(nullptr, true);
+        ExpectNear(t->localScale(), c.childScale);
+        Object::DestroyImmediate(parent);
+        Object::DestroyImmediate(child);
+    }
+}
+
 TEST_F(HierarchyTest, LookupsByNamePathAndTag) {
     GameObject* root = GameObject::Create("Player");
     GameObject* head = GameObject::Create("Head");
