@@ -130,7 +130,7 @@ void Engine::Register(Component* c) {
     mComponents.push_back(c);
     mStartPending.emplace_back(c);
     if (mBuildDepth > 0) {
-        mPendingAwake.push_back(c);
+        mPendingAwake.emplace_back(c);
         return;
     }
     if (c->gameObject()->activeInHierarchy()) {
@@ -176,9 +176,8 @@ void Engine::BeginBuild() { ++mBuildDepth; }
 void Engine::EndBuild() {
     if (mBuildDepth == 0) return;
     if (--mBuildDepth > 0) return;
-    auto pending = std::move(mPendingAwake);
+    auto alive = std::move(mPendingAwake);
     mPendingAwake.clear();
-    std::vector<Ref<Component>> alive(pending.begin(), pending.end());
     for (auto& ref : alive) {
         Component* c = ref.get();
         if (!c || c->mDestroyed || !c->gameObject()->activeInHierarchy()) continue;

@@ -125,7 +125,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> mRoots;
     std::vector<Component*> mComponents;  // creation order; null where removed
     size_t mNullSlots = 0;
-    std::vector<Component*> mPendingAwake;
+    std::vector<Ref<Component>> mPendingAwake;  // a build may destroy what it made
     std::vector<Ref<Component>> mStartPending;
     std::vector<Ref<GameObject>> mDeferredRefresh;
     int mBuildDepth = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
 #include "tests/support/EngineTest.h"
 
@@ -80,6 +81,36 @@ TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
     gCalls.clear();
     Step();
     EXPECT_EQ(gCalls, (Calls{"n.Start", "s.Update", "n.Update"}));
+}
+
+TEST_F(LifecycleTest, InstantiateDuringUpdateAwakesInsideTheCallWithTheTemplatesFields) {
+    int seen = 0;
+    ObjectTemplate tmpl("t", [&seen](GameObject& root) {
+        Probe* p = root.AddComponent<Probe>();
+        p->field = 3;
+        p->onAwake = [&seen](Probe* self) { seen = self->field; };
+    });
+    Probe* spawner = MakeProbe("s");
+    Step();
+    gCalls.clear();
+    spawner->onUpdate = [&](Probe* self) {
+        self->onUpdate = nullptr;
+        tmpl.Instantiate();
+        EXPECT_EQ(gCalls.back(), "t(Clone).OnEnable");
+    };
+    Step(2);
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(gCalls, (Calls{"s.Update", "t(Clone).Awake", "t(Clone).OnEnable", "t(Clone).Start", "s.Update",
+                             "t(Clone).Update"}));
+}
+
+TEST_F(LifecycleTest, ObjectDestroyedDuringABuildNeverComesAlive) {
+    engine().BeginBuild();
+    MakeProbe("gone");
+    Object::DestroyImmediate(GameObject::Find("gone"));
+    MakeProbe("kept");
+    engine().EndBuild();
+    EXPECT_EQ(gCalls, (Calls{"gone.OnDestroy", "kept.Awake", "kept.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DeactivationAndReactivation) {
