@@ -88,7 +88,7 @@ Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
 static float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
-    if (d >= 360.0f - 1e-4f) d = 0.0f;
+    if (d >= 360.0f - 1e-4f || d == 0.0f) d = 0.0f;  // no -0 either
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -36,6 +38,7 @@ TEST_F(HierarchyTest, EulerAnglesRoundTrip) {
     for (const auto& c : cases) {
         Vector3 back = Math::EulerAngles(Math::Euler(c.in));
         ExpectNear(back, c.out, 1e-2f);
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::signbit(back[i])) << "no negative zero";
     }
 }
 
