@@ -31,6 +31,42 @@ int PhysicsWorld::MaskFor(int group) {
     }
 }
 
+namespace {
+
+// What a standalone collider's second user index says about the bounds its broadphase proxy holds.
+constexpr int kBoundsStale = 0;
+constexpr int kBoundsCurrent = 1;  // as Bullet would compute them now: Sync keeps them so
+
+void UpdateBounds(btCollisionWorld& world, btCollisionObject* obj) {
+    world.updateSingleAabb(obj);
+    // An object Bullet found too large was switched off instead and keeps no bounds.
+    if (obj->getUserIndex() == PhysicsWorld::ColliderObject && obj->isActive()) obj->setUserIndex2(kBoundsCurrent);
+}
+
+// Bullet computes the bounds of every active object again each step. Standalone colliders only
+// change where Sync sees them, so for those the stored bounds are handed back to the broadphase as
+// they are, which files them exactly as a fresh computation would.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* obj = m_collisionObjects[i];
+            if (!m_forceUpdateAllAabbs && !obj->isActive()) continue;
+            btBroadphaseProxy* proxy = obj->getBroadphaseHandle();
+            if (proxy && obj->getUserIndex2() == kBoundsCurrent) {
+                const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+                getBroadphase()->setAabb(proxy, lo, hi, m_dispatcher1);
+                continue;
+            }
+            UpdateBounds(*this, obj);
+        }
+    }
+};
+
+}  // namespace
+
 PhysicsWorld& PhysicsWorld::Instance() {
     // Never freed, like the engine: components may be torn down from static destructors.
     static PhysicsWorld* instance = new PhysicsWorld();
@@ -48,8 +84,7 @@ void PhysicsWorld::Create() {
     mDispatcher = std::make_unique<btCollisionDispatcher>(mConfig.get());
     mBroadphase = std::make_unique<btDbvtBroadphase>();
     mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    mWorld = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), mBroadphase.get(), mSolver.get(),
-                                                       mConfig.get());
+    mWorld = std::make_unique<SteppedWorld>(mDispatcher.get(), mBroadphase.get(), mSolver.get(), mConfig.get());
     mWorld->setGravity(ToBt(Physics::gravity));
     mWorld->setForceUpdateAllAabbs(false);
 }
@@ -223,6 +258,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
         }
         c->mObject->setCollisionShape(c->mShape.get());
     }
+    c->mObject->setUserIndex2(kBoundsStale);
     // A body may have rebuilt the shape while the collider was part of it.
     if (c->mObject->getCollisionShape() != c->mShape.get()) c->mObject->setCollisionShape(c->mShape.get());
     bool upright = c->isController();  // controllers never tilt
@@ -239,7 +275,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
         mWorld->addCollisionObject(c->mObject.get(), group, MaskFor(group));
         c->mInWorld = true;
     } else if (moved) {
-        mWorld->updateSingleAabb(c->mObject.get());
+        UpdateBounds(*mWorld, c->mObject.get());
     }
 }
 
