@@ -288,8 +288,11 @@ void CharacterController::Report(const std::vector<Contact>& contacts, const Vec
     Vector3 dir = Math::Normalize(motion);
     float len = Math::Magnitude(motion);
     std::vector<Ref<Collider>> colliders;
+    colliders.reserve(contacts.size());
     for (auto& c : contacts) colliders.emplace_back(c.collider);
     Ref<CharacterController> self(this);
+    std::vector<Ref<Component>> receivers;
+    receivers.reserve(gameObject()->components().size());
     for (size_t i = 0; i < contacts.size(); ++i) {
         if (!self || !colliders[i]) continue;
         ControllerColliderHit hit;
@@ -299,7 +302,8 @@ void CharacterController::Report(const std::vector<Contact>& contacts, const Vec
         hit.normal = contacts[i].normal;
         hit.moveDirection = dir;
         hit.moveLength = len;
-        std::vector<Ref<Component>> receivers;
+        // Gathered again for each contact: an earlier report may have added or removed some.
+        receivers.clear();
         for (auto* comp : gameObject()->GetComponents<Component>()) receivers.emplace_back(comp);
         for (auto& r : receivers)
             if (Component* comp = r.get(); comp && hit.collider && colliders[i]) comp->OnControllerColliderHit(hit);
