@@ -67,15 +67,44 @@ bool BoxesApart(const btVector3& aMin, const btVector3& aMax, const btVector3& b
     return false;
 }
 
-// What btCollisionWorld::convexSweepTest does for a shape that moves without turning: the same
-// objects are cast against in the same order, so the result is the same. It walks the broadphase
-// tree with a plain box test and skips the cast for objects the sweep stays clear of.
-void SweepWithoutTurning(const btConvexShape* shape, const btTransform& from, const btTransform& to,
-                         btCollisionWorld::ConvexResultCallback& cb) {
+btVector3 UprightBoundsMin(const btCollisionShape* shape, btVector3& max) {
     btTransform upright;
     upright.setIdentity();
-    btVector3 shapeMin, shapeMax;
-    shape->getAabb(upright, shapeMin, shapeMax);
+    btVector3 min;
+    shape->getAabb(upright, min, max);
+    return min;
+}
+
+// The leaves of the broadphase tree whose bounds meet the box, in the order Bullet's own walk
+// meets them.
+void GatherLeaves(const btVector3& lo, const btVector3& hi, std::vector<const btDbvtNode*>& out) {
+    static std::vector<const btDbvtNode*> stack;  // no user code runs during the walk
+    out.clear();
+    for (const btDbvt& set : PhysicsWorld::Instance().broadphase().m_sets) {
+        if (!set.m_root) continue;
+        stack.assign(1, set.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (BoxesApart(node->volume.Mins(), node->volume.Maxs(), lo, hi, kNodeSlack)) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+            } else {
+                out.push_back(node);
+            }
+        }
+    }
+}
+
+// What btCollisionWorld::convexSweepTest does for a shape that moves without turning, given leaves
+// gathered beforehand that include every one the sweep can reach: the same objects are cast
+// against in the same order, so the result is the same. The cast is skipped for objects the sweep
+// stays clear of.
+void SweepAmong(const std::vector<const btDbvtNode*>& leaves, const btConvexShape* shape, const btTransform& from,
+                const btTransform& to, btCollisionWorld::ConvexResultCallback& cb) {
+    btVector3 shapeMax;
+    const btVector3 shapeMin = UprightBoundsMin(shape, shapeMax);
 
     // The ray Bullet's broadphase sweeps the shape's box along.
     const btVector3& rayFrom = from.getOrigin();
@@ -92,36 +121,20 @@ void SweepWithoutTurning(const btConvexShape* shape, const btTransform& from, co
     sweptMin += shapeMin;
     sweptMax += shapeMax;
 
-    static std::vector<const btDbvtNode*> stack;  // no user code runs during the walk
-    btDbvtBroadphase& bp = PhysicsWorld::Instance().broadphase();
-    for (const btDbvt& set : bp.m_sets) {
-        if (!set.m_root) continue;
-        stack.assign(1, set.m_root);
-        while (!stack.empty()) {
-            const btDbvtNode* node = stack.back();
-            stack.pop_back();
-            const btVector3& lo = node->volume.Mins();
-            const btVector3& hi = node->volume.Maxs();
-            if (BoxesApart(lo, hi, sweptMin, sweptMax, kNodeSlack)) continue;
-            if (node->isinternal()) {
-                stack.push_back(node->childs[0]);
-                stack.push_back(node->childs[1]);
-                continue;
-            }
-            // Bullet's own test of a leaf, so that exactly its candidates are tried.
-            const btVector3 bounds[2] = {lo - shapeMax, hi - shapeMin};
-            btScalar tmin = 1.0f;
-            if (!btRayAabb2(rayFrom, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
-            if (cb.m_closestHitFraction == 0.0f) return;  // nothing can come nearer
-            auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
-            auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (!cb.needsCollision(obj->getBroadphaseHandle())) continue;
-            btVector3 objMin, objMax;
-            obj->getCollisionShape()->getAabb(obj->getWorldTransform(), objMin, objMax);
-            if (BoxesApart(objMin, objMax, sweptMin, sweptMax, kClearOfBounds)) continue;
-            btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(),
-                                                obj->getWorldTransform(), cb, 0.0f);
-        }
+    for (const btDbvtNode* leaf : leaves) {
+        // Bullet's own test of a leaf, so that exactly its candidates are tried.
+        const btVector3 bounds[2] = {leaf->volume.Mins() - shapeMax, leaf->volume.Maxs() - shapeMin};
+        btScalar tmin = 1.0f;
+        if (!btRayAabb2(rayFrom, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
+        if (cb.m_closestHitFraction == 0.0f) return;  // nothing can come nearer
+        auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!cb.needsCollision(obj->getBroadphaseHandle())) continue;
+        btVector3 objMin, objMax;
+        obj->getCollisionShape()->getAabb(obj->getWorldTransform(), objMin, objMax);
+        if (BoxesApart(objMin, objMax, sweptMin, sweptMax, kClearOfBounds)) continue;
+        btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(), obj->getWorldTransform(),
+                                            cb, 0.0f);
     }
 }
 
@@ -173,18 +186,28 @@ int CharacterController::Classify(const Vector3& normal) {
     return Sides;
 }
 
-bool CharacterController::Sweep(const Vector3& from, const Vector3& to, Contact& hit, float& fraction) const {
-    Vector3 scale = transform()->lossyScale();
+void CharacterController::PrepareSweeps(const Vector3& origin, const Vector3& motion) {
     float r, half;
-    CapsuleCollider::ScaledCapsule(mRadius, mHeight, 1, scale, r, half);
+    CapsuleCollider::ScaledCapsule(mRadius, mHeight, 1, transform()->lossyScale(), r, half);
     if (!mSweepShape || r != mSweepRadius || half != mSweepHalf) {
         mSweepShape = CapsuleCollider::MakeShape(r, half, 1);
         mSweepRadius = r;
         mSweepHalf = half;
     }
+    // As far as any sweep of this move can go: up by the step and any rise, across by the move,
+    // and down again by the step, the fall and the ground probe.
+    float reach = 2.0f * std::max(stepOffset, 0.0f) + std::abs(motion.x) + std::abs(motion.y) + std::abs(motion.z) +
+                  kGap + std::max(skinWidth, 0.0f);
+    btVector3 shapeMax;
+    btVector3 shapeMin = UprightBoundsMin(mSweepShape.get(), shapeMax);
+    btVector3 centre = ToBt(origin), extent(reach, reach, reach);
+    GatherLeaves(centre - extent + shapeMin, centre + extent + shapeMax, mNearby);
+}
+
+bool CharacterController::Sweep(const Vector3& from, const Vector3& to, Contact& hit, float& fraction) const {
     btTransform a = bt::MakeTransform(from, Math::Identity), b = bt::MakeTransform(to, Math::Identity);
     SweepCallback cb(this, mObject.get(), a.getOrigin(), b.getOrigin());
-    SweepWithoutTurning(static_cast<btConvexShape*>(mSweepShape.get()), a, b, cb);
+    SweepAmong(mNearby, static_cast<btConvexShape*>(mSweepShape.get()), a, b, cb);
     if (!cb.hasHit() || !cb.mCollider) return false;
     fraction = cb.m_closestHitFraction;
     hit.collider = cb.mCollider;
@@ -262,8 +285,11 @@ int CharacterController::Move(const Vector3& motion) {
     Vector3 origin = t->TransformPoint(mCenter);
     Vector3 pivotOffset = t->position() - origin;
 
+    // Nothing moves in the broadphase until the move is done: its candidates are gathered once.
+    PrepareSweeps(origin, motion);
     Attempt a = Simulate(origin, motion, true);
     if (a.badStep) a = Simulate(origin, motion, false);
+    mNearby.clear();
 
     t->SetPosition(a.position + pivotOffset);
     pw.SyncOne(this);

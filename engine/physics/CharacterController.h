@@ -6,6 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerColliderHit.h"
 
+struct btDbvtNode;
+
 namespace engine {
 
 // An upright capsule moved by collide-and-slide: it climbs steps up to stepOffset and slopes up to
@@ -57,6 +59,8 @@ private:
     };
     enum class Pass { Up, Side, Down };
 
+    // Shapes the sweep capsule and gathers what the move's sweeps may meet.
+    void PrepareSweeps(const Vector3& origin, const Vector3& motion);
     Attempt Simulate(const Vector3& start, const Vector3& motion, bool allowStep) const;
     float Slide(Attempt& a, const Vector3& delta, Pass pass, bool record, float probe) const;
     bool Sweep(const Vector3& from, const Vector3& to, Contact& hit, float& fraction) const;
@@ -70,10 +74,11 @@ private:
     int mFlags = 0;
     Vector3 mVelocity{0.0f};
     float mFallSpeed = 0.0f;
-    mutable std::unique_ptr<btCollisionShape> mSweepShape;
-    mutable Vector3 mSweepScale{0.0f};
-    mutable float mSweepRadius = 0.0f;
-    mutable float mSweepHalf = -1.0f;
+    std::unique_ptr<btCollisionShape> mSweepShape;
+    Vector3 mSweepScale{0.0f};
+    float mSweepRadius = 0.0f;
+    float mSweepHalf = -1.0f;
+    std::vector<const btDbvtNode*> mNearby;  // broadphase leaves, during a move
 };
 
 }  // namespace engine
