@@ -57,7 +57,7 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 // Bullet calls two shapes touching within 0.001 of each other; objects whose bounds stay farther
 // than this from the swept capsule's cannot be hit, so the exact cast is not run for them.
 constexpr float kClearOfBounds = 0.005f;
-// Slack on the cheap box test for inner tree nodes, far above any rounding of Bullet's own test.
+// Slack on the box test that gathers tree nodes, far above any rounding of Bullet's own test.
 constexpr float kNodeSlack = 0.05f;
 
 bool BoxesApart(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax,
@@ -195,9 +195,9 @@ void CharacterController::PrepareSweeps(const Vector3& origin, const Vector3& mo
         mSweepHalf = half;
     }
     // As far as any sweep of this move can go: up by the step and any rise, across by the move,
-    // and down again by the step, the fall and the ground probe.
+    // and down again by the step, the fall and the ground probe (either way, should it be negative).
     float reach = 2.0f * std::max(stepOffset, 0.0f) + std::abs(motion.x) + std::abs(motion.y) + std::abs(motion.z) +
-                  kGap + std::max(skinWidth, 0.0f);
+                  kGap + std::abs(skinWidth);
     btVector3 shapeMax;
     btVector3 shapeMin = UprightBoundsMin(mSweepShape.get(), shapeMax);
     btVector3 centre = ToBt(origin), extent(reach, reach, reach);
