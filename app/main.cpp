@@ -1,6 +1,6 @@
 // The game executable: `survival --headless --frames N` runs N frames without a window.
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>

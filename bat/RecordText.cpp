@@ -25,14 +25,17 @@ std::string_view Trim(std::string_view text) {
 std::vector<std::string> RecordText::SplitClosed(std::string_view text, char separator) {
     std::vector<std::string> parts;
     size_t start = 0;
-    for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator, start)) {
+    for (size_t end = text.find(separator); end != std::string_view::npos;
+         end = text.find(separator, start)) {
         parts.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
     return parts;
 }
 
-std::vector<std::string> RecordText::ReadIdList(std::string_view text) { return SplitClosed(text, ';'); }
+std::vector<std::string> RecordText::ReadIdList(std::string_view text) {
+    return SplitClosed(text, ';');
+}
 
 std::string RecordText::WriteIdList(const std::vector<std::string>& ids) {
     std::string text;
@@ -62,7 +65,9 @@ std::string RecordText::WriteEntryList(const std::vector<RecipeEntry>& entries) 
     return text;
 }
 
-bool RecordText::HasAlternatives(std::string_view text) { return text.find('%') != std::string_view::npos; }
+bool RecordText::HasAlternatives(std::string_view text) {
+    return text.find('%') != std::string_view::npos;
+}
 
 std::vector<std::vector<RecipeEntry>> RecordText::ReadAlternatives(std::string_view text) {
     if (!HasAlternatives(text)) return {ReadEntryList(text)};
@@ -98,7 +103,8 @@ int RecordText::ReadSideEffect(std::string_view text) {
     return value;
 }
 
-std::string RecordText::DismantleKey(const std::string& type, const std::string& id, int fresh, int armorLocation) {
+std::string RecordText::DismantleKey(const std::string& type, const std::string& id, int fresh,
+                                     int armorLocation) {
     if (type == "Armor") {
         if (armorLocation == 1 || armorLocation == 3) return "4x_1_3";
         if (armorLocation == 2) return "4x_2";

@@ -38,5 +38,6 @@ public:
 
     // The dismantling row of a bag stack: armour by its worn location, the six perishable foods by
     // their freshness (60 counts as stale here), anything else by its item id.
-    static std::string DismantleKey(const std::string& type, const std::string& id, int fresh, int armorLocation);
+    static std::string DismantleKey(const std::string& type, const std::string& id, int fresh,
+                                    int armorLocation);
 };

@@ -47,7 +47,9 @@ size_t SequenceLength(std::string_view text, size_t i, size_t& skip) {
     return length;
 }
 
-bool IsDefaultFloat(float value) { return value == 0.0f; }  // negative zero too; NaN is not
+bool IsDefaultFloat(float value) {
+    return value == 0.0f;
+}  // negative zero too; NaN is not
 
 // Drops what must never reach a file: undeclared fields, negative zero, ill-formed UTF-8.
 void Canonicalise(Message& record) {
@@ -59,20 +61,24 @@ void Canonicalise(Message& record) {
         if (field->is_repeated()) {
             if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;  // none in our schemas
             const int count = reflection->FieldSize(record, field);
-            for (int k = 0; k < count; ++k) Canonicalise(*reflection->MutableRepeatedMessage(&record, field, k));
+            for (int k = 0; k < count; ++k)
+                Canonicalise(*reflection->MutableRepeatedMessage(&record, field, k));
             continue;
         }
         switch (field->cpp_type()) {
             case FieldDescriptor::CPPTYPE_FLOAT:
-                if (IsDefaultFloat(reflection->GetFloat(record, field))) reflection->SetFloat(&record, field, 0.0f);
+                if (IsDefaultFloat(reflection->GetFloat(record, field)))
+                    reflection->SetFloat(&record, field, 0.0f);
                 break;
             case FieldDescriptor::CPPTYPE_STRING: {
                 const std::string text = reflection->GetString(record, field);
-                if (!Records::IsValidUtf8(text)) reflection->SetString(&record, field, Records::CleanUtf8(text));
+                if (!Records::IsValidUtf8(text))
+                    reflection->SetString(&record, field, Records::CleanUtf8(text));
                 break;
             }
             case FieldDescriptor::CPPTYPE_MESSAGE:
-                if (reflection->HasField(record, field)) Canonicalise(*reflection->MutableMessage(&record, field));
+                if (reflection->HasField(record, field))
+                    Canonicalise(*reflection->MutableMessage(&record, field));
                 break;
             default:
                 break;
@@ -84,15 +90,24 @@ bool ScalarEquals(const Message& a, const Message& b, const FieldDescriptor* fie
     const Reflection* ra = a.GetReflection();
     const Reflection* rb = b.GetReflection();
     switch (field->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: return ra->GetInt32(a, field) == rb->GetInt32(b, field);
-        case FieldDescriptor::CPPTYPE_INT64: return ra->GetInt64(a, field) == rb->GetInt64(b, field);
-        case FieldDescriptor::CPPTYPE_UINT32: return ra->GetUInt32(a, field) == rb->GetUInt32(b, field);
-        case FieldDescriptor::CPPTYPE_UINT64: return ra->GetUInt64(a, field) == rb->GetUInt64(b, field);
-        case FieldDescriptor::CPPTYPE_FLOAT: return ra->GetFloat(a, field) == rb->GetFloat(b, field);
-        case FieldDescriptor::CPPTYPE_DOUBLE: return ra->GetDouble(a, field) == rb->GetDouble(b, field);
-        case FieldDescriptor::CPPTYPE_BOOL: return ra->GetBool(a, field) == rb->GetBool(b, field);
-        case FieldDescriptor::CPPTYPE_ENUM: return ra->GetEnumValue(a, field) == rb->GetEnumValue(b, field);
-        case FieldDescriptor::CPPTYPE_STRING: return ra->GetString(a, field) == rb->GetString(b, field);
+        case FieldDescriptor::CPPTYPE_INT32:
+            return ra->GetInt32(a, field) == rb->GetInt32(b, field);
+        case FieldDescriptor::CPPTYPE_INT64:
+            return ra->GetInt64(a, field) == rb->GetInt64(b, field);
+        case FieldDescriptor::CPPTYPE_UINT32:
+            return ra->GetUInt32(a, field) == rb->GetUInt32(b, field);
+        case FieldDescriptor::CPPTYPE_UINT64:
+            return ra->GetUInt64(a, field) == rb->GetUInt64(b, field);
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            return ra->GetFloat(a, field) == rb->GetFloat(b, field);
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            return ra->GetDouble(a, field) == rb->GetDouble(b, field);
+        case FieldDescriptor::CPPTYPE_BOOL:
+            return ra->GetBool(a, field) == rb->GetBool(b, field);
+        case FieldDescriptor::CPPTYPE_ENUM:
+            return ra->GetEnumValue(a, field) == rb->GetEnumValue(b, field);
+        case FieldDescriptor::CPPTYPE_STRING:
+            return ra->GetString(a, field) == rb->GetString(b, field);
         case FieldDescriptor::CPPTYPE_MESSAGE: {
             const bool hasA = ra->HasField(a, field), hasB = rb->HasField(b, field);
             if (hasA != hasB) return false;
@@ -195,7 +210,8 @@ bool Records::Equals(const Message& a, const Message& b) {
             continue;
         }
         for (int k = 0; k < count; ++k)
-            if (!Equals(ra->GetRepeatedMessage(a, field, k), rb->GetRepeatedMessage(b, field, k))) return false;
+            if (!Equals(ra->GetRepeatedMessage(a, field, k), rb->GetRepeatedMessage(b, field, k)))
+                return false;
     }
     return true;
 }
@@ -241,7 +257,9 @@ std::string Records::CleanUtf8(std::string_view text) {
     return clean;
 }
 
-bool Records::IsValidUtf8(std::string_view text) { return FirstInvalidUtf8(text) == std::string_view::npos; }
+bool Records::IsValidUtf8(std::string_view text) {
+    return FirstInvalidUtf8(text) == std::string_view::npos;
+}
 
 size_t Records::FirstInvalidUtf8(std::string_view text) {
     size_t i = 0;

@@ -86,7 +86,7 @@ namespace ProtoData {
 
 // Found by argument lookup for every record type, so records compare with == and std::find.
 template <typename T>
-    requires std::derived_from<T, google::protobuf::Message>
+requires std::derived_from<T, google::protobuf::Message>
 bool operator==(const T& a, const T& b) {
     return Records::Equals(a, b);
 }

@@ -14,7 +14,9 @@ using engine::Prefs;
 
 namespace {
 
-UserDataControl* Store() { return UserDataControl::mInstance; }
+UserDataControl* Store() {
+    return UserDataControl::mInstance;
+}
 
 // Answers table lookups made while no store exists: empty, like a store before loading.
 template <typename C>
@@ -23,10 +25,10 @@ const C& Empty() {
     return empty;
 }
 
-#define GAMEDATAKIT_TABLE(fn, member)                                            \
-    const decltype(UserDataControl::member)& GameDataKit::fn() {                 \
-        if (!Store()) return Empty<decltype(UserDataControl::member)>();         \
-        return Store()->member;                                                  \
+#define GAMEDATAKIT_TABLE(fn, member)                                    \
+    const decltype(UserDataControl::member)& GameDataKit::fn() {         \
+        if (!Store()) return Empty<decltype(UserDataControl::member)>(); \
+        return Store()->member;                                          \
     }
 
 // A save-file call without a store has nothing to read and nowhere to write.
@@ -124,7 +126,8 @@ void GameDataKit::UpdateAllBagItemList(const SaveList<ProtoData::BagItem>& list)
     if (NeedStore("UpdateAllBagItemList")) Store()->UpdateAllBagItem(list);
 }
 SaveList<ProtoData::EquipmentItem> GameDataKit::GetEquipmentItemList() {
-    return NeedStore("GetEquipmentItemList") ? Store()->SelectEquipmentItem() : SaveList<ProtoData::EquipmentItem>{};
+    return NeedStore("GetEquipmentItemList") ? Store()->SelectEquipmentItem()
+                                             : SaveList<ProtoData::EquipmentItem>{};
 }
 void GameDataKit::UpdateAllEquipmentItemList(const SaveList<ProtoData::EquipmentItem>& list) {
     if (NeedStore("UpdateAllEquipmentItemList")) Store()->UpdateAllEquipmentItem(list);
@@ -163,18 +166,25 @@ void GameDataKit::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::Le
     if (NeedStore("UpdateAllLetterStatus")) Store()->UpdateAllLetterStatus(dic);
 }
 SaveDic<int, ProtoData::GameFile> GameDataKit::GetGameFileDic() {
-    return NeedStore("GetGameFileDic") ? Store()->SelectGameFileDictionary() : SaveDic<int, ProtoData::GameFile>{};
+    return NeedStore("GetGameFileDic") ? Store()->SelectGameFileDictionary()
+                                       : SaveDic<int, ProtoData::GameFile>{};
 }
 void GameDataKit::UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic) {
     if (NeedStore("UpdateAllGameFileDictionary")) Store()->UpdateAllGameFile(dic);
 }
 
-int GameDataKit::GetCoin() { return NeedStore("GetCoin") ? Store()->GetCoins() : 0; }
+int GameDataKit::GetCoin() {
+    return NeedStore("GetCoin") ? Store()->GetCoins() : 0;
+}
 void GameDataKit::AddCoin(int num) {
     if (NeedStore("AddCoin")) Store()->AddCoins(num);
 }
-bool GameDataKit::ReduceCoin(int num) { return NeedStore("ReduceCoin") && Store()->ReduceConin(num); }
-bool GameDataKit::JuageCoin(int num) { return NeedStore("JuageCoin") && Store()->JudgeCoin(num); }
+bool GameDataKit::ReduceCoin(int num) {
+    return NeedStore("ReduceCoin") && Store()->ReduceConin(num);
+}
+bool GameDataKit::JuageCoin(int num) {
+    return NeedStore("JuageCoin") && Store()->JudgeCoin(num);
+}
 
 bool GameDataKit::CheckIfNewGame() {
     if (!NeedStore("CheckIfNewGame")) return true;
@@ -195,15 +205,27 @@ void GameDataKit::DeleteGameFileByIndex(int index) {
     store.DeleteGameFileByIndex(index);
 }
 
-int GameDataKit::GetAllGamefileIndex() { return Prefs::GetInt("AllGamefileIndex", 0); }
-void GameDataKit::SetAllGamefileIndex() { Prefs::SetInt("AllGamefileIndex", GetAllGamefileIndex() + 1); }
-int GameDataKit::GetAddGamefileCouut_Purchase() { return Prefs::GetInt("AddGamefileCount_purchase", 0); }
+int GameDataKit::GetAllGamefileIndex() {
+    return Prefs::GetInt("AllGamefileIndex", 0);
+}
+void GameDataKit::SetAllGamefileIndex() {
+    Prefs::SetInt("AllGamefileIndex", GetAllGamefileIndex() + 1);
+}
+int GameDataKit::GetAddGamefileCouut_Purchase() {
+    return Prefs::GetInt("AddGamefileCount_purchase", 0);
+}
 void GameDataKit::SetAddGamefileCouut_Purchase() {
     Prefs::SetInt("AddGamefileCount_purchase", GetAddGamefileCouut_Purchase() + 1);
 }
-bool GameDataKit::GetCombinationLockStaus_IsLock() { return Prefs::GetInt("CombinationLock", 1) == 1; }
-void GameDataKit::SetCombinationLockStaus_Unlock() { Prefs::SetInt("CombinationLock", 0); }
-int GameDataKit::GetZombieKill_Number() { return Prefs::GetInt(ZombieKillKey(), 0); }
+bool GameDataKit::GetCombinationLockStaus_IsLock() {
+    return Prefs::GetInt("CombinationLock", 1) == 1;
+}
+void GameDataKit::SetCombinationLockStaus_Unlock() {
+    Prefs::SetInt("CombinationLock", 0);
+}
+int GameDataKit::GetZombieKill_Number() {
+    return Prefs::GetInt(ZombieKillKey(), 0);
+}
 void GameDataKit::SetZombieKill_Number_AddOne() {
     std::string key = ZombieKillKey();
     Prefs::SetInt(key, Prefs::GetInt(key, 0) + 1);

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsEnglish() { return GlobalSetting::language() == LanguageType::English; }
+bool IsEnglish() {
+    return GlobalSetting::language() == LanguageType::English;
+}
 
 void FillCachesIfEmpty() {
     if (LanguageSeting::AllItemDictionary.empty()) LanguageSeting::InitData();
@@ -40,7 +42,8 @@ std::string Pick(const Row& row, LanguageSeting::ContentType contentType) {
 }
 
 template <typename Dic>
-std::optional<std::string> FromKindTable(const Dic& dic, const std::string& id, LanguageSeting::ContentType contentType) {
+std::optional<std::string> FromKindTable(const Dic& dic, const std::string& id,
+                                         LanguageSeting::ContentType contentType) {
     auto it = dic.find(id);
     if (it == dic.end()) {
         engine::Log::Warning("LanguageSeting: item {} is missing from its kind table", id);
@@ -92,9 +95,13 @@ std::optional<std::string> LanguageSeting::GetString(const std::string& id, Cont
     return Pick(*npc->second, contentType);
 }
 
-std::optional<std::string> LanguageSeting::GetName(const std::string& id) { return GetString(id, ContentType::Name); }
+std::optional<std::string> LanguageSeting::GetName(const std::string& id) {
+    return GetString(id, ContentType::Name);
+}
 
-std::optional<std::string> LanguageSeting::GetIntro(const std::string& id) { return GetString(id, ContentType::Intro); }
+std::optional<std::string> LanguageSeting::GetIntro(const std::string& id) {
+    return GetString(id, ContentType::Intro);
+}
 
 std::string LanguageSeting::GetLetter(const std::string& id) {
     FillCachesIfEmpty();

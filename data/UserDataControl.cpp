@@ -61,7 +61,8 @@ TableDic<Key, T> BuildTableDic(const TableList<T>& list, KeyOf keyOf, const char
     TableDic<Key, T> dic;
     for (const auto& row : list) {
         Key key = keyOf(*row);
-        if (!dic.emplace(key, row).second) Log::Error("UserDataControl: table {} repeats the key {}; the first row is kept", name, key);
+        if (!dic.emplace(key, row).second)
+            Log::Error("UserDataControl: table {} repeats the key {}; the first row is kept", name, key);
     }
     return dic;
 }
@@ -70,10 +71,12 @@ TableDic<Key, T> BuildTableDic(const TableList<T>& list, KeyOf keyOf, const char
 void MoveAside(const std::string& path) {
     std::string error;
     if (auto aside = Files::MoveAside(path, &error))
-        Log::Error("UserDataControl: {} does not parse; moved aside to {}; reading it as empty", path, *aside);
+        Log::Error("UserDataControl: {} does not parse; moved aside to {}; reading it as empty", path,
+                   *aside);
     else
-        Log::Error("UserDataControl: {} does not parse and could not be moved aside ({}); reading it as empty", path,
-                   error);
+        Log::Error(
+            "UserDataControl: {} does not parse and could not be moved aside ({}); reading it as empty", path,
+            error);
 }
 
 template <typename Coll>
@@ -179,7 +182,8 @@ engine::Routine UserDataControl::InitDBForAndroid() {
     for (const auto& t : kTableFiles) {
         auto result = co_await Files::Fetch(this->*t.path);
         if (result.failed()) {
-            Log::Error("UserDataControl: table {} could not be fetched ({}); it loads empty", t.name, result.error());
+            Log::Error("UserDataControl: table {} could not be fetched ({}); it loads empty", t.name,
+                       result.error());
             (this->*t.bytes).clear();
         } else {
             this->*t.bytes = result.bytes();
@@ -271,99 +275,118 @@ TableList<ProtoData::TItem> UserDataControl::SelectAllItemList() {
     return ParseTable<ProtoData::TItemColl, ProtoData::TItem>(TItemBytes, "TItem");
 }
 TableDic<std::string, ProtoData::TItem> UserDataControl::SelectAllItemDic() {
-    return BuildTableDic<std::string>(allItemLists, [](auto& r) { return r.id(); }, "TItem");
+    return BuildTableDic<std::string>(
+        allItemLists, [](auto& r) { return r.id(); }, "TItem");
 }
 TableList<ProtoData::TDrug> UserDataControl::SelectItemDrugList() {
     return ParseTable<ProtoData::TDrugColl, ProtoData::TDrug>(TDrugBytes, "TDrug");
 }
 TableDic<std::string, ProtoData::TDrug> UserDataControl::SelectDrugDic() {
-    return BuildTableDic<std::string>(drugLists, [](auto& r) { return r.id(); }, "TDrug");
+    return BuildTableDic<std::string>(
+        drugLists, [](auto& r) { return r.id(); }, "TDrug");
 }
 TableList<ProtoData::TFood> UserDataControl::SelectItemFoodList() {
     return ParseTable<ProtoData::TFoodColl, ProtoData::TFood>(TFoodBytes, "TFood");
 }
 TableDic<std::string, ProtoData::TFood> UserDataControl::SelectFoodDic() {
-    return BuildTableDic<std::string>(foodLists, [](auto& r) { return r.id(); }, "TFood");
+    return BuildTableDic<std::string>(
+        foodLists, [](auto& r) { return r.id(); }, "TFood");
 }
 TableList<ProtoData::TWeapon> UserDataControl::SelectItemWeaponList() {
     return ParseTable<ProtoData::TWeaponColl, ProtoData::TWeapon>(TWeaponBytes, "TWeapon");
 }
 TableDic<std::string, ProtoData::TWeapon> UserDataControl::SelectWeaponDic() {
-    return BuildTableDic<std::string>(weaponLists, [](auto& r) { return r.id(); }, "TWeapon");
+    return BuildTableDic<std::string>(
+        weaponLists, [](auto& r) { return r.id(); }, "TWeapon");
 }
 TableList<ProtoData::TArmor> UserDataControl::SelectItemArmorList() {
     return ParseTable<ProtoData::TArmorColl, ProtoData::TArmor>(TArmorBytes, "TArmor");
 }
 TableDic<std::string, ProtoData::TArmor> UserDataControl::SelectArmorDic() {
-    return BuildTableDic<std::string>(armorLists, [](auto& r) { return r.id(); }, "TArmor");
+    return BuildTableDic<std::string>(
+        armorLists, [](auto& r) { return r.id(); }, "TArmor");
 }
 TableList<ProtoData::TTool> UserDataControl::SelectItemToolList() {
     return ParseTable<ProtoData::TToolColl, ProtoData::TTool>(TToolBytes, "TTool");
 }
 TableDic<std::string, ProtoData::TTool> UserDataControl::SelectToolDic() {
-    return BuildTableDic<std::string>(toolLists, [](auto& r) { return r.id(); }, "TTool");
+    return BuildTableDic<std::string>(
+        toolLists, [](auto& r) { return r.id(); }, "TTool");
 }
 TableList<ProtoData::TCar> UserDataControl::SelectItemCarList() {
     return ParseTable<ProtoData::TCarColl, ProtoData::TCar>(TCarBytes, "TCar");
 }
 TableDic<std::string, ProtoData::TCar> UserDataControl::SelectCarDic() {
-    return BuildTableDic<std::string>(carLists, [](auto& r) { return r.id(); }, "TCar");
+    return BuildTableDic<std::string>(
+        carLists, [](auto& r) { return r.id(); }, "TCar");
 }
 TableList<ProtoData::TStaff> UserDataControl::SelectItemStaffList() {
     return ParseTable<ProtoData::TStaffColl, ProtoData::TStaff>(TStaffBytes, "TStaff");
 }
 TableDic<std::string, ProtoData::TStaff> UserDataControl::SelectStaffDic() {
-    return BuildTableDic<std::string>(staffLists, [](auto& r) { return r.id(); }, "TStaff");
+    return BuildTableDic<std::string>(
+        staffLists, [](auto& r) { return r.id(); }, "TStaff");
 }
 TableList<ProtoData::TLetter> UserDataControl::SelectItemLetterList() {
     return ParseTable<ProtoData::TLetterColl, ProtoData::TLetter>(TLetterBytes, "TLetter");
 }
 TableDic<std::string, ProtoData::TLetter> UserDataControl::SelectLetterDic() {
-    return BuildTableDic<std::string>(letterLists, [](auto& r) { return r.id(); }, "TLetter");
+    return BuildTableDic<std::string>(
+        letterLists, [](auto& r) { return r.id(); }, "TLetter");
 }
 TableList<ProtoData::HandbookOrigin> UserDataControl::SelectHandbookOriginList() {
-    return ParseTable<ProtoData::HandbookOriginColl, ProtoData::HandbookOrigin>(HandbookOriginBytes, "HandbookOrigin");
+    return ParseTable<ProtoData::HandbookOriginColl, ProtoData::HandbookOrigin>(HandbookOriginBytes,
+                                                                                "HandbookOrigin");
 }
 TableDic<std::string, ProtoData::HandbookOrigin> UserDataControl::SelectHandbookdOriginDic() {
-    return BuildTableDic<std::string>(handbookOriginLists, [](auto& r) { return r.id(); }, "HandbookOrigin");
+    return BuildTableDic<std::string>(
+        handbookOriginLists, [](auto& r) { return r.id(); }, "HandbookOrigin");
 }
 TableList<ProtoData::HandbookTarget> UserDataControl::SelectHandbookTargetList() {
-    return ParseTable<ProtoData::HandbookTargetColl, ProtoData::HandbookTarget>(HandbookTargetBytes, "HandbookTarget");
+    return ParseTable<ProtoData::HandbookTargetColl, ProtoData::HandbookTarget>(HandbookTargetBytes,
+                                                                                "HandbookTarget");
 }
 TableDic<std::string, ProtoData::HandbookTarget> UserDataControl::SelectHandbookTargetDic() {
-    return BuildTableDic<std::string>(handbookTargetLists, [](auto& r) { return r.id(); }, "HandbookTarget");
+    return BuildTableDic<std::string>(
+        handbookTargetLists, [](auto& r) { return r.id(); }, "HandbookTarget");
 }
 TableList<ProtoData::NPCHandbookOrigin> UserDataControl::SelectNPCHandbookOriginList() {
     return ParseTable<ProtoData::NPCHandbookOriginColl, ProtoData::NPCHandbookOrigin>(NPCHandbookOriginBytes,
                                                                                       "NPCHandbookOrigin");
 }
 TableDic<std::string, ProtoData::NPCHandbookOrigin> UserDataControl::SelectNPCHandbookOriginDic() {
-    return BuildTableDic<std::string>(NPCHandbookOriginLists, [](auto& r) { return r.npcid(); }, "NPCHandbookOrigin");
+    return BuildTableDic<std::string>(
+        NPCHandbookOriginLists, [](auto& r) { return r.npcid(); }, "NPCHandbookOrigin");
 }
 TableList<ProtoData::NPCHandbookTarget> UserDataControl::SelectNPCHandbookTargetList() {
     return ParseTable<ProtoData::NPCHandbookTargetColl, ProtoData::NPCHandbookTarget>(NPCHandbookTargetBytes,
                                                                                       "NPCHandbookTarget");
 }
 TableDic<std::string, ProtoData::NPCHandbookTarget> UserDataControl::SelectNPCHandbookTargetDic() {
-    return BuildTableDic<std::string>(NPCHandbookTargetLists, [](auto& r) { return r.id(); }, "NPCHandbookTarget");
+    return BuildTableDic<std::string>(
+        NPCHandbookTargetLists, [](auto& r) { return r.id(); }, "NPCHandbookTarget");
 }
 TableList<ProtoData::Resolve> UserDataControl::SelectResolveList() {
     return ParseTable<ProtoData::ResolveColl, ProtoData::Resolve>(ResolveBytes, "Resolve");
 }
 TableDic<std::string, ProtoData::Resolve> UserDataControl::SelectResolveDic() {
-    return BuildTableDic<std::string>(resolveLists, [](auto& r) { return r.id(); }, "Resolve");
+    return BuildTableDic<std::string>(
+        resolveLists, [](auto& r) { return r.id(); }, "Resolve");
 }
 TableList<ProtoData::AppPurchase> UserDataControl::SelectAppPurchaseList() {
     return ParseTable<ProtoData::AppPurchaseColl, ProtoData::AppPurchase>(AppPurchaseBytes, "AppPurchase");
 }
 TableDic<int, ProtoData::AppPurchase> UserDataControl::SelectAppPurchaseDic() {
-    return BuildTableDic<int>(appPurchaseLists, [](auto& r) { return r.index(); }, "AppPurchase");
+    return BuildTableDic<int>(
+        appPurchaseLists, [](auto& r) { return r.index(); }, "AppPurchase");
 }
 TableList<ProtoData::LanguageUnit> UserDataControl::SelectLanguageList() {
-    return ParseTable<ProtoData::LanguageUnitColl, ProtoData::LanguageUnit>(LanguageUnitBytes, "LanguageUnit");
+    return ParseTable<ProtoData::LanguageUnitColl, ProtoData::LanguageUnit>(LanguageUnitBytes,
+                                                                            "LanguageUnit");
 }
 TableDic<int, ProtoData::LanguageUnit> UserDataControl::SelectLanguageDic() {
-    return BuildTableDic<int>(languageLists, [](auto& r) { return r.id(); }, "LanguageUnit");
+    return BuildTableDic<int>(
+        languageLists, [](auto& r) { return r.id(); }, "LanguageUnit");
 }
 
 // Save files.
@@ -380,7 +403,9 @@ void UserDataControl::UpdateAllBagItem(const SaveList<ProtoData::BagItem>& list)
     bagitemPath = GameFilePath("/bagItem_");
     WriteSaveColl<ProtoData::BagItemColl>(bagitemPath, list);
 }
-void UserDataControl::DeleteAllBagitemData() { DeleteIfExists(GameFilePath("/bagItem_")); }
+void UserDataControl::DeleteAllBagitemData() {
+    DeleteIfExists(GameFilePath("/bagItem_"));
+}
 
 SaveList<ProtoData::EquipmentItem> UserDataControl::SelectEquipmentItem() {
     equipmentItemPath = GameFilePath("/equipmentItem_");
@@ -391,21 +416,26 @@ void UserDataControl::UpdateAllEquipmentItem(const SaveList<ProtoData::Equipment
     equipmentItemPath = GameFilePath("/equipmentItem_");
     WriteSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, list);
 }
-void UserDataControl::DeleteAllEquipmentItemData() { DeleteIfExists(GameFilePath("/equipmentItem_")); }
+void UserDataControl::DeleteAllEquipmentItemData() {
+    DeleteIfExists(GameFilePath("/equipmentItem_"));
+}
 
 SaveDic<int, ProtoData::SceneItemDataSave> UserDataControl::SelectSceneItem() {
     sceneItemDataSavePath = GameFilePath("/sceneItemDataSave_");
     SaveDic<int, ProtoData::SceneItemDataSave> dic;
     auto coll = ReadSaveColl<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath);
     int position = 0;
-    for (auto& r : *coll.mutable_unit()) dic.emplace(position++, std::make_shared<ProtoData::SceneItemDataSave>(std::move(r)));
+    for (auto& r : *coll.mutable_unit())
+        dic.emplace(position++, std::make_shared<ProtoData::SceneItemDataSave>(std::move(r)));
     return dic;
 }
 void UserDataControl::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
     sceneItemDataSavePath = GameFilePath("/sceneItemDataSave_");
     WriteSaveDic<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, dic);
 }
-void UserDataControl::DeleteAllSceneItemData() { DeleteIfExists(GameFilePath("/sceneItemDataSave_")); }
+void UserDataControl::DeleteAllSceneItemData() {
+    DeleteIfExists(GameFilePath("/sceneItemDataSave_"));
+}
 
 SaveDic<std::string, ProtoData::SpecialData> UserDataControl::SelectSpecial() {
     specialDataPath = GameFilePath("/specialData_");
@@ -416,17 +446,22 @@ void UserDataControl::UpdateAllSpecial(const SaveDic<std::string, ProtoData::Spe
     specialDataPath = GameFilePath("/specialData_");
     WriteSaveDic<ProtoData::SpecialDataColl>(specialDataPath, dic);
 }
-void UserDataControl::DeleteAllSpecialData() { DeleteIfExists(GameFilePath("/specialData_")); }
+void UserDataControl::DeleteAllSpecialData() {
+    DeleteIfExists(GameFilePath("/specialData_"));
+}
 
 SaveDic<std::string, ProtoData::NPC> UserDataControl::SelectNPC() {
     npcPath = GameFilePath("/npc_");
-    return ReadSaveDic<ProtoData::NPCColl, std::string, ProtoData::NPC>(npcPath, [](auto& r) { return r.npcid(); });
+    return ReadSaveDic<ProtoData::NPCColl, std::string, ProtoData::NPC>(npcPath,
+                                                                        [](auto& r) { return r.npcid(); });
 }
 void UserDataControl::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
     npcPath = GameFilePath("/npc_");
     WriteSaveDic<ProtoData::NPCColl>(npcPath, dic);
 }
-void UserDataControl::DeleteAllNPCData() { DeleteIfExists(GameFilePath("/npc_")); }
+void UserDataControl::DeleteAllNPCData() {
+    DeleteIfExists(GameFilePath("/npc_"));
+}
 
 SaveDic<std::string, ProtoData::LetterStatus> UserDataControl::SelectLetterStatus() {
     letterStatusPath = GameFilePath("/letterStatus_");
@@ -437,7 +472,9 @@ void UserDataControl::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData
     letterStatusPath = GameFilePath("/letterStatus_");
     WriteSaveDic<ProtoData::LetterStatusColl>(letterStatusPath, dic);
 }
-void UserDataControl::DeleteAllLetterStatusData() { DeleteIfExists(GameFilePath("/letterStatus_")); }
+void UserDataControl::DeleteAllLetterStatusData() {
+    DeleteIfExists(GameFilePath("/letterStatus_"));
+}
 
 std::shared_ptr<ProtoData::TPlayer> UserDataControl::SelectPlayer() {
     tPLayerPath = GameFilePath("/tPlayer_");
@@ -451,7 +488,9 @@ void UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
     *coll.add_unit() = player;
     Files::WriteAllAtomic(tPLayerPath, Records::Write(coll));
 }
-void UserDataControl::DeleteAllPlayerData() { DeleteIfExists(GameFilePath("/tPlayer_")); }
+void UserDataControl::DeleteAllPlayerData() {
+    DeleteIfExists(GameFilePath("/tPlayer_"));
+}
 
 SaveDic<int, ProtoData::GameFile> UserDataControl::SelectGameFileDictionary() {
     gameFilePath = savePathPre + "/gameFile.dat";
@@ -480,14 +519,18 @@ void UserDataControl::UpdateGameSystem() {
     ShowCoins();
 }
 
-int UserDataControl::GetCoins() const { return mGameSystem.coin(); }
+int UserDataControl::GetCoins() const {
+    return mGameSystem.coin();
+}
 
 void UserDataControl::SetCoins(int num) {
     mGameSystem.set_coin(num);
     ShowCoins();
 }
 
-void UserDataControl::AddCoins(int num) { SetCoins(mGameSystem.coin() + num); }
+void UserDataControl::AddCoins(int num) {
+    SetCoins(mGameSystem.coin() + num);
+}
 
 bool UserDataControl::ReduceConin(int num) {
     if (mGameSystem.coin() < num) return false;
@@ -496,11 +539,15 @@ bool UserDataControl::ReduceConin(int num) {
     return true;
 }
 
-bool UserDataControl::JudgeCoin(int num) const { return mGameSystem.coin() >= num; }
+bool UserDataControl::JudgeCoin(int num) const {
+    return mGameSystem.coin() >= num;
+}
 
 void UserDataControl::UpdateCurFileNumber(int number) {
     mGameSystem.set_currentindex(number);
     UpdateGameSystem();
 }
 
-void UserDataControl::SetCurFileNumber(int number) { engine::Prefs::SetInt("CurFileNumber", number); }
+void UserDataControl::SetCurFileNumber(int number) {
+    engine::Prefs::SetInt("CurFileNumber", number);
+}

@@ -113,15 +113,15 @@ public:
     std::string savePathPre;
     std::string gameSystemPath;
 
-    std::string AppPurchasePath, HandbookOriginPath, HandbookTargetPath, LanguageUnitPath, NPCHandbookOriginPath,
-        NPCHandbookTargetPath, ResolvePath, TArmorPath, TCarPath, TDrugPath, TFoodPath, TItemPath, TLetterPath,
-        TStaffPath, TToolPath, TWeaponPath;
+    std::string AppPurchasePath, HandbookOriginPath, HandbookTargetPath, LanguageUnitPath,
+        NPCHandbookOriginPath, NPCHandbookTargetPath, ResolvePath, TArmorPath, TCarPath, TDrugPath, TFoodPath,
+        TItemPath, TLetterPath, TStaffPath, TToolPath, TWeaponPath;
     std::string AppPurchaseBytes, HandbookOriginBytes, HandbookTargetBytes, LanguageUnitBytes,
         NPCHandbookOriginBytes, NPCHandbookTargetBytes, ResolveBytes, TArmorBytes, TCarBytes, TDrugBytes,
         TFoodBytes, TItemBytes, TLetterBytes, TStaffBytes, TToolBytes, TWeaponBytes;
 
-    std::string bagitemPath, equipmentItemPath, sceneItemDataSavePath, specialDataPath, npcPath, letterStatusPath,
-        tPLayerPath, gameFilePath;
+    std::string bagitemPath, equipmentItemPath, sceneItemDataSavePath, specialDataPath, npcPath,
+        letterStatusPath, tPLayerPath, gameFilePath;
 
     ProtoData::GameSystem mGameSystem;
 

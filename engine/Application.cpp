@@ -110,9 +110,15 @@ void Application::OpenURL(const std::string& url) {
     if (S().windowed) LaunchBrowser(url);
 }
 
-const std::vector<std::string>& Application::openedURLs() { return S().openedURLs; }
+const std::vector<std::string>& Application::openedURLs() {
+    return S().openedURLs;
+}
 
-void Application::SetWindowed(bool windowed) { S().windowed = windowed; }
-bool Application::isWindowed() { return S().windowed; }
+void Application::SetWindowed(bool windowed) {
+    S().windowed = windowed;
+}
+bool Application::isWindowed() {
+    return S().windowed;
+}
 
 }  // namespace engine

@@ -19,14 +19,22 @@ void Behaviour::InvokeRepeating(const std::string& method, float firstDelay, flo
     Engine::Instance().AddInvoke(this, method, firstDelay, period);
 }
 
-void Behaviour::CancelInvoke() { Engine::Instance().CancelInvokes(this, nullptr); }
-void Behaviour::CancelInvoke(const std::string& method) { Engine::Instance().CancelInvokes(this, &method); }
-bool Behaviour::IsInvoking() const { return Engine::Instance().IsInvoking(this, nullptr); }
+void Behaviour::CancelInvoke() {
+    Engine::Instance().CancelInvokes(this, nullptr);
+}
+void Behaviour::CancelInvoke(const std::string& method) {
+    Engine::Instance().CancelInvokes(this, &method);
+}
+bool Behaviour::IsInvoking() const {
+    return Engine::Instance().IsInvoking(this, nullptr);
+}
 bool Behaviour::IsInvoking(const std::string& method) const {
     return Engine::Instance().IsInvoking(this, &method);
 }
 
-bool Behaviour::HasMethod(const std::string& method) const { return mMethods.count(method) > 0; }
+bool Behaviour::HasMethod(const std::string& method) const {
+    return mMethods.count(method) > 0;
+}
 
 bool Behaviour::CallMethod(const std::string& method, std::optional<float> value) {
     auto it = mMethods.find(method);
@@ -51,6 +59,8 @@ void Behaviour::StopCoroutine(Coroutine routine) {
     if (routine) Engine::Instance().StopRoutine(routine.id);
 }
 
-void Behaviour::StopAllCoroutines() { Engine::Instance().StopRoutines(this); }
+void Behaviour::StopAllCoroutines() {
+    Engine::Instance().StopRoutines(this);
+}
 
 }  // namespace engine

@@ -171,7 +171,9 @@ void Engine::Awaken(Component* c) {
     c->Awake();
 }
 
-void Engine::BeginBuild() { ++mBuildDepth; }
+void Engine::BeginBuild() {
+    ++mBuildDepth;
+}
 
 void Engine::EndBuild() {
     if (mBuildDepth == 0) return;
@@ -363,9 +365,8 @@ void Engine::AddInvoke(Behaviour* target, const std::string& method, float delay
 }
 
 void Engine::CancelInvokes(Behaviour* target, const std::string* method) {
-    std::erase_if(mInvokes, [&](auto& inv) {
-        return inv.target->ptr == target && (!method || inv.method == *method);
-    });
+    std::erase_if(mInvokes,
+                  [&](auto& inv) { return inv.target->ptr == target && (!method || inv.method == *method); });
 }
 
 bool Engine::IsInvoking(const Behaviour* target, const std::string* method) const {
@@ -425,7 +426,8 @@ void Engine::Resume(RoutineRecord& r) {
 void Engine::FinishRoutine(RoutineRecord& r) {
     if (r.done) return;
     r.done = true;
-    uint64_t child = r.handle.promise().wait.kind == RoutineWait::Kind::Child ? r.handle.promise().wait.child : 0;
+    uint64_t child =
+        r.handle.promise().wait.kind == RoutineWait::Kind::Child ? r.handle.promise().wait.child : 0;
     r.handle.destroy();
     r.handle = {};
     if (child) StopRoutine(child);
@@ -465,18 +467,28 @@ bool Engine::ReadyAfterUpdate(const RoutineWait& w) const {
     using K = RoutineWait::Kind;
     bool laterFrame = Time::frameCount > w.frame;
     switch (w.kind) {
-        case K::Frame: return laterFrame;
-        case K::Seconds: return laterFrame && Time::time + 1e-9 >= w.until;
-        case K::Realtime: return laterFrame && Time::realtimeSinceStartup + 1e-9 >= w.until;
-        case K::Until: return laterFrame && w.predicate && w.predicate();
-        case K::Child: return IsRoutineDone(w.child);
-        default: return false;
+        case K::Frame:
+            return laterFrame;
+        case K::Seconds:
+            return laterFrame && Time::time + 1e-9 >= w.until;
+        case K::Realtime:
+            return laterFrame && Time::realtimeSinceStartup + 1e-9 >= w.until;
+        case K::Until:
+            return laterFrame && w.predicate && w.predicate();
+        case K::Child:
+            return IsRoutineDone(w.child);
+        default:
+            return false;
     }
 }
 
-bool Engine::ReadyAfterFixed(const RoutineWait& w) const { return w.kind == RoutineWait::Kind::FixedUpdate; }
+bool Engine::ReadyAfterFixed(const RoutineWait& w) const {
+    return w.kind == RoutineWait::Kind::FixedUpdate;
+}
 
-bool Engine::ReadyAtEndOfFrame(const RoutineWait& w) const { return w.kind == RoutineWait::Kind::EndOfFrame; }
+bool Engine::ReadyAtEndOfFrame(const RoutineWait& w) const {
+    return w.kind == RoutineWait::Kind::EndOfFrame;
+}
 
 void Engine::ResumeRoutines(bool (Engine::*ready)(const RoutineWait&) const) {
     // Ids, not pointers: a resumed routine may start or stop others.

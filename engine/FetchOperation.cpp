@@ -6,13 +6,25 @@ namespace engine {
 
 FetchOperation::FetchOperation() : mState(std::make_shared<State>()) {}
 
-FetchOperation::FetchOperation(std::string path) : FetchOperation() { mState->path = std::move(path); }
+FetchOperation::FetchOperation(std::string path) : FetchOperation() {
+    mState->path = std::move(path);
+}
 
-bool FetchOperation::IsDone() const { return mState->done; }
-const std::string& FetchOperation::path() const { return mState->path; }
-bool FetchOperation::failed() const { return mState->done && !mState->error.empty(); }
-const std::string& FetchOperation::error() const { return mState->error; }
-const std::string& FetchOperation::bytes() const { return mState->bytes; }
+bool FetchOperation::IsDone() const {
+    return mState->done;
+}
+const std::string& FetchOperation::path() const {
+    return mState->path;
+}
+bool FetchOperation::failed() const {
+    return mState->done && !mState->error.empty();
+}
+const std::string& FetchOperation::error() const {
+    return mState->error;
+}
+const std::string& FetchOperation::bytes() const {
+    return mState->bytes;
+}
 
 void FetchOperation::Complete() {
     if (mState->done) return;

@@ -32,7 +32,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Engine::Instance().Register(raw);
 }
 
-bool GameObject::IsComponentDestroyed(const Component* c) { return c->mDestroyed; }
+bool GameObject::IsComponentDestroyed(const Component* c) {
+    return c->mDestroyed;
+}
 
 void GameObject::SetActive(bool active) {
     if (mActiveSelf == active) return;
@@ -65,9 +67,15 @@ void GameObject::BroadcastImpl(const std::string& method, const float* value) co
         if (GameObject* go = child.get()) go->BroadcastImpl(method, value);
 }
 
-void GameObject::SendMessage(const std::string& method) const { SendMessageImpl(method, nullptr); }
-void GameObject::SendMessage(const std::string& method, float value) const { SendMessageImpl(method, &value); }
-void GameObject::BroadcastMessage(const std::string& method) const { BroadcastImpl(method, nullptr); }
+void GameObject::SendMessage(const std::string& method) const {
+    SendMessageImpl(method, nullptr);
+}
+void GameObject::SendMessage(const std::string& method, float value) const {
+    SendMessageImpl(method, &value);
+}
+void GameObject::BroadcastMessage(const std::string& method) const {
+    BroadcastImpl(method, nullptr);
+}
 void GameObject::BroadcastMessage(const std::string& method, float value) const {
     BroadcastImpl(method, &value);
 }

@@ -51,7 +51,9 @@ void EnsureHooks() {
 
 }  // namespace
 
-bool GameplayRecorder::IsSupported() { return S().fake; }
+bool GameplayRecorder::IsSupported() {
+    return S().fake;
+}
 
 void GameplayRecorder::StartRecording() {
     EnsureHooks();
@@ -78,7 +80,9 @@ void GameplayRecorder::ShowLastRecording() {
     ++s.replays;
 }
 
-bool GameplayRecorder::isRecording() { return S().recording; }
+bool GameplayRecorder::isRecording() {
+    return S().recording;
+}
 
 Event<>& GameplayRecorder::RecordingStarted() {
     EnsureHooks();
@@ -95,6 +99,8 @@ void GameplayRecorder::UseFake(bool fake) {
     S().fake = fake;
 }
 
-int GameplayRecorder::replaysShown() { return S().replays; }
+int GameplayRecorder::replaysShown() {
+    return S().replays;
+}
 
 }  // namespace engine

@@ -103,9 +103,13 @@ void Input::Snapshot() {
     for (auto& k : s.keys) k.Snapshot();
 }
 
-void Input::Clear() { S() = State{}; }
+void Input::Clear() {
+    S() = State{};
+}
 
-int Input::touchCount() { return static_cast<int>(Hooked().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(Hooked().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& touches = Hooked().touches;
@@ -161,7 +165,9 @@ bool Input::GetKeyUp(KeyCode key) {
     return k && k->Up();
 }
 
-void Input::SetTouches(std::vector<Touch> touches) { Hooked().injectedTouches = std::move(touches); }
+void Input::SetTouches(std::vector<Touch> touches) {
+    Hooked().injectedTouches = std::move(touches);
+}
 
 void Input::SetMouse(Vector2 position, bool button0Down) {
     Hooked().mousePosition = position;
@@ -172,9 +178,13 @@ void Input::SetMouseButton(int button, bool down) {
     if (auto* m = MouseButton(button)) m->Set(down);
 }
 
-void Input::SetButton(const std::string& name, bool down) { Hooked().buttons[name].Set(down); }
+void Input::SetButton(const std::string& name, bool down) {
+    Hooked().buttons[name].Set(down);
+}
 
-void Input::SetAxis(const std::string& name, float value) { Hooked().axes[name] = value; }
+void Input::SetAxis(const std::string& name, float value) {
+    Hooked().axes[name] = value;
+}
 
 void Input::SetKey(KeyCode key, bool down) {
     if (auto* k = Key(key)) k->Set(down);

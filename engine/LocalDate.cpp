@@ -32,6 +32,8 @@ void LocalDate::Set(const LocalDate& date) {
     Fixed() = date;
 }
 
-void LocalDate::Clear() { Fixed().reset(); }
+void LocalDate::Clear() {
+    Fixed().reset();
+}
 
 }  // namespace engine

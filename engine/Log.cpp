@@ -23,7 +23,9 @@ void Log::Write(Level level, std::string text) {
     lines.push_back({level, std::move(text)});
 }
 
-const std::vector<Log::Line>& Log::Lines() { return Sink(); }
+const std::vector<Log::Line>& Log::Lines() {
+    return Sink();
+}
 
 bool Log::Contains(const std::string& fragment) {
     for (const auto& l : Sink())
@@ -31,7 +33,11 @@ bool Log::Contains(const std::string& fragment) {
     return false;
 }
 
-void Log::Clear() { Sink().clear(); }
-void Log::SetEcho(bool echo) { gEcho = echo; }
+void Log::Clear() {
+    Sink().clear();
+}
+void Log::SetEcho(bool echo) {
+    gEcho = echo;
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ int gNextInstanceId = 0;
 
 Object::Object() : mHandle(std::make_shared<Handle>(Handle{this})), mInstanceId(++gNextInstanceId) {}
 
-Object::~Object() { mHandle->ptr = nullptr; }
+Object::~Object() {
+    mHandle->ptr = nullptr;
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (obj) Engine::Instance().RequestDestroy(obj, delay);

@@ -61,6 +61,8 @@ GameObject* Instantiate(const ObjectTemplate& original, const Vector3& position,
     return original.Instantiate(position, rotation, parent);
 }
 
-GameObject* Instantiate(const ObjectTemplate& original, Transform* parent) { return original.Instantiate(parent); }
+GameObject* Instantiate(const ObjectTemplate& original, Transform* parent) {
+    return original.Instantiate(parent);
+}
 
 }  // namespace engine

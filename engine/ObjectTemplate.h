@@ -32,7 +32,8 @@ public:
 
     // Builds a new object named name + "(Clone)"; the object comes alive once the builder has set
     // every field (at once, or at the end of the scene build in progress).
-    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const;
+    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr) const;
     // Under `parent`, keeping the template's own local placement.
     GameObject* Instantiate(Transform* parent = nullptr) const;
 

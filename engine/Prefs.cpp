@@ -1,9 +1,8 @@
 #include "engine/Prefs.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <map>
+#include <pugixml.hpp>
 #include <sstream>
 #include <variant>
 
@@ -162,17 +161,29 @@ void Set(const std::string& key, Value value) {
 
 }  // namespace
 
-int Prefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
-float Prefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Get<std::string>(key, defaultValue);
 }
 
-void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Prefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
-bool Prefs::HasKey(const std::string& key) { return Loaded().entries.count(key) > 0; }
+bool Prefs::HasKey(const std::string& key) {
+    return Loaded().entries.count(key) > 0;
+}
 
 void Prefs::DeleteKey(const std::string& key) {
     State& s = Loaded();
@@ -191,6 +202,8 @@ void Prefs::Save() {
     Flush();
 }
 
-std::string Prefs::FilePath() { return Application::persistentDataPath() + "/prefs.xml"; }
+std::string Prefs::FilePath() {
+    return Application::persistentDataPath() + "/prefs.xml";
+}
 
 }  // namespace engine

@@ -11,10 +11,14 @@ std::mt19937& Source() {
     return gen;
 }
 // Uniform in [0, 1], both ends reachable; std distributions are avoided so runs repeat exactly.
-double Unit() { return static_cast<double>(Source()()) / 4294967295.0; }
+double Unit() {
+    return static_cast<double>(Source()()) / 4294967295.0;
+}
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Source().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Source().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -23,9 +27,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 
-float Random::Range(float min, float max) { return static_cast<float>(min + (max - min) * Unit()); }
+float Random::Range(float min, float max) {
+    return static_cast<float>(min + (max - min) * Unit());
+}
 
-float Random::value() { return static_cast<float>(Unit()); }
+float Random::value() {
+    return static_cast<float>(Unit());
+}
 
 Vector3 Random::insideUnitSphere() {
     for (;;) {

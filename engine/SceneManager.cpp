@@ -92,7 +92,9 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
     S().builders[name] = std::move(builder);
 }
 
-bool SceneManager::HasScene(const std::string& name) { return S().builders.count(name) > 0; }
+bool SceneManager::HasScene(const std::string& name) {
+    return S().builders.count(name) > 0;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     EnsureHooks();
@@ -112,6 +114,8 @@ AsyncOperation SceneManager::LoadSceneAsync(const std::string& name) {
     return op;
 }
 
-std::string SceneManager::activeSceneName() { return S().active; }
+std::string SceneManager::activeSceneName() {
+    return S().active;
+}
 
 }  // namespace engine

@@ -13,8 +13,12 @@ int gHeight = kDefaultHeight;
 
 }  // namespace
 
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
+int Screen::width() {
+    return gWidth;
+}
+int Screen::height() {
+    return gHeight;
+}
 
 void Screen::SetSize(int width, int height) {
     static bool hooked = false;

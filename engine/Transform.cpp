@@ -13,7 +13,9 @@ uint64_t gLastStamp = 0;
 }
 
 // Stamps only grow, so the largest along the chain changes whenever any link changes.
-void Transform::Touch() { mStamp = ++gLastStamp; }
+void Transform::Touch() {
+    mStamp = ++gLastStamp;
+}
 
 uint64_t Transform::worldStamp() const {
     uint64_t stamp = mStamp;
@@ -32,7 +34,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return p ? p->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     Transform* p = parent();
@@ -56,10 +60,18 @@ void Transform::SetRotation(const Quaternion& q) {
     Touch();
 }
 
-Vector3 Transform::eulerAngles() const { return Math::EulerAngles(rotation()); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Math::Euler(degrees)); }
-Vector3 Transform::localEulerAngles() const { return Math::EulerAngles(mLocalRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
+Vector3 Transform::eulerAngles() const {
+    return Math::EulerAngles(rotation());
+}
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Math::Euler(degrees));
+}
+Vector3 Transform::localEulerAngles() const {
+    return Math::EulerAngles(mLocalRotation);
+}
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    SetLocalRotation(Math::Euler(degrees));
+}
 
 Vector3 Transform::lossyScale() const {
     if (!parent()) return mLocalScale;
@@ -69,10 +81,18 @@ Vector3 Transform::lossyScale() const {
     return {m[0][0], m[1][1], m[2][2]};
 }
 
-Vector3 Transform::forward() const { return rotation() * Math::Forward; }
-Vector3 Transform::right() const { return rotation() * Math::Right; }
-Vector3 Transform::up() const { return rotation() * Math::Up; }
-void Transform::SetForward(const Vector3& direction) { SetRotation(Math::LookRotation(direction)); }
+Vector3 Transform::forward() const {
+    return rotation() * Math::Forward;
+}
+Vector3 Transform::right() const {
+    return rotation() * Math::Right;
+}
+Vector3 Transform::up() const {
+    return rotation() * Math::Up;
+}
+void Transform::SetForward(const Vector3& direction) {
+    SetRotation(Math::LookRotation(direction));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     return Vector3(localToWorldMatrix() * Vector4(p, 1.0f));
@@ -82,8 +102,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(worldToLocalMatrix() * Vector4(p, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 void Transform::Translate(const Vector3& offset, bool worldSpace) {
     SetPosition(position() + (worldSpace ? offset : TransformDirection(offset)));
@@ -163,7 +187,9 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(t);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->mChildren.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->mChildren.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& children = gameObject()->mChildren;
@@ -226,7 +252,11 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + to, std::move(owned));
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 }  // namespace engine

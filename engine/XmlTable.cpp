@@ -51,7 +51,8 @@ XmlTable XmlTable::Parse(const std::string& text) {
     XmlTable table;
     table.mDoc = std::make_unique<pugi::xml_document>();
     pugi::xml_parse_result result = table.mDoc->load_buffer(text.data(), text.size());
-    if (!result) table.mError = std::string(result.description()) + " at offset " + std::to_string(result.offset);
+    if (!result)
+        table.mError = std::string(result.description()) + " at offset " + std::to_string(result.offset);
     return table;
 }
 

@@ -4,7 +4,9 @@
 
 #include "player/DeBuffControl.h"
 
-void UIBagDirector::Awake() { mInstance = this; }
+void UIBagDirector::Awake() {
+    mInstance = this;
+}
 
 void UIBagDirector::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
@@ -18,11 +20,20 @@ void UIBagDirector::AttributeTransfer_BagItemUser_DrugDebuff(const std::string& 
         const char digit = num_debuff[i];
         if (digit == '0' || digit == '\0') return;
         switch (digit) {
-            case '1': debuff->AllRemoveDebuff(); break;
-            case '2': debuff->FractureDamageRemove(); break;
-            case '3': debuff->BleedDamageRemove(); break;
-            case '4': debuff->DiseaseDamageRemove(); break;
-            default: break;
+            case '1':
+                debuff->AllRemoveDebuff();
+                break;
+            case '2':
+                debuff->FractureDamageRemove();
+                break;
+            case '3':
+                debuff->BleedDamageRemove();
+                break;
+            case '4':
+                debuff->DiseaseDamageRemove();
+                break;
+            default:
+                break;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "inventory/UINPCDirector.h"
 
-void UINPCDirector::Awake() { mInstance = this; }
+void UINPCDirector::Awake() {
+    mInstance = this;
+}
 
 void UINPCDirector::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;

@@ -2,9 +2,13 @@
 
 #include "engine/Time.h"
 
-void AttributesManager::Awake() { mInstance = this; }
+void AttributesManager::Awake() {
+    mInstance = this;
+}
 
-void AttributesManager::Update() { roleAttributes->Tick(engine::Time::deltaTime); }
+void AttributesManager::Update() {
+    roleAttributes->Tick(engine::Time::deltaTime);
+}
 
 void AttributesManager::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
@@ -18,7 +22,9 @@ Varnholt::SpecialRoleAttributes& AttributesManager::GetSpecialRoleAttributes() {
     return roleAttributes->calcer.specialAttributes;
 }
 
-void AttributesManager::OnBuff(const std::shared_ptr<Varnholt::RoleBuff>& buff) { roleAttributes->state.OnBuff(buff); }
+void AttributesManager::OnBuff(const std::shared_ptr<Varnholt::RoleBuff>& buff) {
+    roleAttributes->state.OnBuff(buff);
+}
 
 void AttributesManager::OnDebuff(const std::shared_ptr<Varnholt::RoleDebuff>& debuff) {
     roleAttributes->state.OnDebuff(debuff);

@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
-
 #include <tsl/ordered_map.h>
+
+#include <memory>
 
 #include "engine/Behaviour.h"
 #include "player/BackpackAttributes.h"

@@ -25,7 +25,8 @@ std::optional<EquipData> ReadRow(const engine::XmlTable& table, int i) {
     auto specialType = ParseInt(table.Value(prefix + "SpecialType"));
     auto basicValue = ParseInt(table.Value(prefix + "BasicValue"));
     auto specialValue = ParseInt(table.Value(prefix + "SpecialValue"));
-    if (!id || !equipmentType || !basicType || !specialType || !basicValue || !specialValue) return std::nullopt;
+    if (!id || !equipmentType || !basicType || !specialType || !basicValue || !specialValue)
+        return std::nullopt;
     EquipData data;
     data.id = *id;
     data.EquipmentType = static_cast<Varnholt::RoleEquipmentType>(*equipmentType);
@@ -65,13 +66,14 @@ AttributesManager::EquipmentDic AttributesXmlReader::Parse(const std::string& xm
     for (int i = 0; i < count; ++i) {
         auto data = ReadRow(table, i);
         if (!data) {
-            engine::Log::Warning("equipment table: row {} skipped, an attribute is missing or not an integer", i);
+            engine::Log::Warning("equipment table: row {} skipped, an attribute is missing or not an integer",
+                                 i);
         } else if (dic.contains(data->id)) {
             engine::Log::Warning("equipment table: row {} skipped, id {} repeated", i, data->id);
         } else {
-            dic[data->id] = std::make_shared<Varnholt::RoleEquipment>(data->id, data->EquipmentType, data->BasicType,
-                                                                       data->SpecialType, data->BasicValue,
-                                                                       data->SpecialValue);
+            dic[data->id] = std::make_shared<Varnholt::RoleEquipment>(data->id, data->EquipmentType,
+                                                                      data->BasicType, data->SpecialType,
+                                                                      data->BasicValue, data->SpecialValue);
         }
     }
     return dic;

@@ -11,12 +11,12 @@ BasicRoleAttributes::BasicRoleAttributes()
       attack(static_cast<float>(attackDefault)),
       defend(static_cast<float>(defendDefault)) {
     using T = BasicRoleAttributesType;
-    dic_k_bType_v_iValue = {{T::Hp, hp},         {T::Hunger, hunger}, {T::Drink, drink},  {T::Immunity, immunity},
-                            {T::Vit, vit},       {T::Attack, attack}, {T::Defend, defend}};
-    dic_k_bType_v_iDefaultValue = {
-        {T::Hp, float(hpDefault)},   {T::Hunger, float(hungerDefault)}, {T::Drink, float(drinkDefault)},
-        {T::Immunity, float(immunityDefault)}, {T::Vit, float(vitDefault)}, {T::Attack, float(attackDefault)},
-        {T::Defend, float(defendDefault)}};
+    dic_k_bType_v_iValue = {{T::Hp, hp},   {T::Hunger, hunger}, {T::Drink, drink},  {T::Immunity, immunity},
+                            {T::Vit, vit}, {T::Attack, attack}, {T::Defend, defend}};
+    dic_k_bType_v_iDefaultValue = {{T::Hp, float(hpDefault)},        {T::Hunger, float(hungerDefault)},
+                                   {T::Drink, float(drinkDefault)},  {T::Immunity, float(immunityDefault)},
+                                   {T::Vit, float(vitDefault)},      {T::Attack, float(attackDefault)},
+                                   {T::Defend, float(defendDefault)}};
     dic_k_bType_v_iTmpValue = dic_k_bType_v_iDefaultValue;
 }
 
@@ -42,14 +42,22 @@ void BasicRoleAttributes::UpdateFromTmpDic() {
 
 std::string ToString(BasicRoleAttributesType type) {
     switch (type) {
-        case BasicRoleAttributesType::Hp: return "Hp";
-        case BasicRoleAttributesType::Hunger: return "Hunger";
-        case BasicRoleAttributesType::Drink: return "Drink";
-        case BasicRoleAttributesType::Immunity: return "Immunity";
-        case BasicRoleAttributesType::Vit: return "Vit";
-        case BasicRoleAttributesType::Attack: return "Attack";
-        case BasicRoleAttributesType::Defend: return "Defend";
-        default: return "Nil";
+        case BasicRoleAttributesType::Hp:
+            return "Hp";
+        case BasicRoleAttributesType::Hunger:
+            return "Hunger";
+        case BasicRoleAttributesType::Drink:
+            return "Drink";
+        case BasicRoleAttributesType::Immunity:
+            return "Immunity";
+        case BasicRoleAttributesType::Vit:
+            return "Vit";
+        case BasicRoleAttributesType::Attack:
+            return "Attack";
+        case BasicRoleAttributesType::Defend:
+            return "Defend";
+        default:
+            return "Nil";
     }
 }
 

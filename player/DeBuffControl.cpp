@@ -22,7 +22,8 @@ std::string Key(const char* prefix) {
 }
 
 void ShowTip(int textId) {
-    if (UIGameDirector::mInstance) UIGameDirector::mInstance->ActiveTipInGame(LanguageSeting::GetString(textId));
+    if (UIGameDirector::mInstance)
+        UIGameDirector::mInstance->ActiveTipInGame(LanguageSeting::GetString(textId));
 }
 
 void ShowColdTip(bool show) {
@@ -31,7 +32,8 @@ void ShowColdTip(bool show) {
 }
 
 float Defend() {
-    return AttributesManager::mInstance ? AttributesManager::mInstance->GetBasicRoleAttributes().defend : 5.0f;
+    return AttributesManager::mInstance ? AttributesManager::mInstance->GetBasicRoleAttributes().defend
+                                        : 5.0f;
 }
 
 Varnholt::BasicRoleAttributes* Basic() {
@@ -47,7 +49,9 @@ DeBuffControl::DeBuffControl() {
     Method("BreathHurt", &DeBuffControl::BreathHurt);
 }
 
-void DeBuffControl::Awake() { mInstance = this; }
+void DeBuffControl::Awake() {
+    mInstance = this;
+}
 
 void DeBuffControl::Start() {
     mCharacterMotor = GetComponent<CharacterMotor>();

@@ -8,7 +8,9 @@ void PlayStatusControl::Start() {
     m_characterGlobleInfo = GetComponent<CharacterGlobleInfo>();
 }
 
-void PlayStatusControl::Update() { CalculatePlayerAttributeStatus(); }
+void PlayStatusControl::Update() {
+    CalculatePlayerAttributeStatus();
+}
 
 PlayerAttributeStatus PlayStatusControl::Grade(float value, const std::array<int, 2>& thresholds,
                                                PlayerAttributeStatus previous) {
@@ -49,8 +51,14 @@ void PlayStatusControl::PlayerStatusRelativeEventMethod() {
     CharacterGlobleInfo* g = m_characterGlobleInfo;
     if (!g) return;
     switch (g->hp_status) {
-        case PlayerAttributeStatus::high: HP_highEvent.Raise(); break;
-        case PlayerAttributeStatus::mid: HP_midEvent.Raise(); break;
-        case PlayerAttributeStatus::low: HP_lowEvent.Raise(); break;
+        case PlayerAttributeStatus::high:
+            HP_highEvent.Raise();
+            break;
+        case PlayerAttributeStatus::mid:
+            HP_midEvent.Raise();
+            break;
+        case PlayerAttributeStatus::low:
+            HP_lowEvent.Raise();
+            break;
     }
 }

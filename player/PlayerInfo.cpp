@@ -25,7 +25,8 @@ float ThroughDefence(double amount, float defend) {
     return static_cast<float>(std::trunc(amount * (1.0 - static_cast<double>(defend) * 0.01)));
 }
 
-void SetAll(Varnholt::BasicRoleAttributes& b, float hp, float hunger, float drink, float vit, float immunity) {
+void SetAll(Varnholt::BasicRoleAttributes& b, float hp, float hunger, float drink, float vit,
+            float immunity) {
     b.hp = hp;
     b.hunger = hunger;
     b.drink = drink;
@@ -43,7 +44,9 @@ PlayerInfo::PlayerInfo() {
     Method("ManualChange", &PlayerInfo::ManualChange);
 }
 
-void PlayerInfo::Awake() { mInstance = this; }
+void PlayerInfo::Awake() {
+    mInstance = this;
+}
 
 void PlayerInfo::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;

@@ -9,6 +9,8 @@ void RoleAttributes::Tick(float deltaTime) {
     state.dirty = false;
 }
 
-void RoleAttributes::Deploy() { calcer.CalculateAttributes(state); }
+void RoleAttributes::Deploy() {
+    calcer.CalculateAttributes(state);
+}
 
 }  // namespace Varnholt

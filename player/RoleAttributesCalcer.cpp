@@ -36,18 +36,24 @@ void RoleAttributesCalcer::SetRoleAttributes() {
     baseAttributes.attack = baseAttributes.GetRoleAttribute(BasicRoleAttributesType::Attack);
     baseAttributes.defend = baseAttributes.GetRoleAttribute(BasicRoleAttributesType::Defend);
     specialAttributes.woodGather = specialAttributes.GetRoleAttribute(SpecialRoleAttributesType::WoodGather);
-    specialAttributes.stoneGather = specialAttributes.GetRoleAttribute(SpecialRoleAttributesType::StoneGather);
-    specialAttributes.waterGather = specialAttributes.GetRoleAttribute(SpecialRoleAttributesType::WaterGather);
-    specialAttributes.nightVision = specialAttributes.GetRoleAttribute(SpecialRoleAttributesType::NightVision);
+    specialAttributes.stoneGather =
+        specialAttributes.GetRoleAttribute(SpecialRoleAttributesType::StoneGather);
+    specialAttributes.waterGather =
+        specialAttributes.GetRoleAttribute(SpecialRoleAttributesType::WaterGather);
+    specialAttributes.nightVision =
+        specialAttributes.GetRoleAttribute(SpecialRoleAttributesType::NightVision);
 }
 
 namespace {
-std::string Num(float v) { return fmt::format("{:.7g}", v); }
+std::string Num(float v) {
+    return fmt::format("{:.7g}", v);
+}
 }  // namespace
 
 std::string RoleAttributesCalcer::GetDumpInfo() const {
     std::string out = "\n- Base Role Attributes -";
-    for (const auto& [key, value] : baseAttributes.dic_k_bType_v_iValue) out += "\n" + ToString(key) + " : " + Num(value);
+    for (const auto& [key, value] : baseAttributes.dic_k_bType_v_iValue)
+        out += "\n" + ToString(key) + " : " + Num(value);
     out += "\n\n- Special Role Attributes -";
     for (const auto& [key, value] : specialAttributes.dic_k_sType_v_iValue)
         out += "\n" + ToString(key) + " : " + Num(value);
@@ -58,10 +64,11 @@ std::string RoleAttributesCalcer::GetDumpInfo() const {
 std::string RoleAttributesCalcer::GetRoleAttributesInfo() const {
     const auto& b = baseAttributes;
     const auto& s = specialAttributes;
-    return fmt::format("HP: {}   Hunger: {}   Drink: {}   Imm: {}   Vit: {}   Atk: {}   Def: {}   Wood: {}   "
-                       "Stone: {}   Water: {}",
-                       Num(b.hp), Num(b.hunger), Num(b.drink), Num(b.immunity), Num(b.vit), Num(b.attack),
-                       Num(b.defend), Num(s.woodGather), Num(s.stoneGather), Num(s.waterGather));
+    return fmt::format(
+        "HP: {}   Hunger: {}   Drink: {}   Imm: {}   Vit: {}   Atk: {}   Def: {}   Wood: {}   "
+        "Stone: {}   Water: {}",
+        Num(b.hp), Num(b.hunger), Num(b.drink), Num(b.immunity), Num(b.vit), Num(b.attack), Num(b.defend),
+        Num(s.woodGather), Num(s.stoneGather), Num(s.waterGather));
 }
 
 }  // namespace Varnholt

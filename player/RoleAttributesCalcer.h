@@ -15,7 +15,9 @@ public:
 
     void CalculateAttributes(const RoleState& rState);
     void SetRoleAttributes();
-    float GetRoleAttribute(BasicRoleAttributesType bType) const { return baseAttributes.GetRoleAttribute(bType); }
+    float GetRoleAttribute(BasicRoleAttributesType bType) const {
+        return baseAttributes.GetRoleAttribute(bType);
+    }
     float GetRoleAttribute(SpecialRoleAttributesType sType) const {
         return specialAttributes.GetRoleAttribute(sType);
     }

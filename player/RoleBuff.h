@@ -1,15 +1,16 @@
 #pragma once
 #include <memory>
 
-#include "player/RoleBuffType.h"
 #include "player/RoleAddition.h"
+#include "player/RoleBuffType.h"
 
 namespace Varnholt {
 
 class RoleBuff : public RoleAddition {
 public:
-    RoleBuff(RoleBuffType buffType, Timeliness timeliness, float timer, BasicRoleAttributesType bTargetAttribute,
-             SpecialRoleAttributesType sTargetAttribute, int bAdditionalValue, int sAdditionalValue);
+    RoleBuff(RoleBuffType buffType, Timeliness timeliness, float timer,
+             BasicRoleAttributesType bTargetAttribute, SpecialRoleAttributesType sTargetAttribute,
+             int bAdditionalValue, int sAdditionalValue);
 
     RoleBuffType buffType;
 

@@ -1,15 +1,16 @@
 #pragma once
 #include <memory>
 
-#include "player/RoleDebuffType.h"
 #include "player/RoleAddition.h"
+#include "player/RoleDebuffType.h"
 
 namespace Varnholt {
 
 class RoleDebuff : public RoleAddition {
 public:
-    RoleDebuff(RoleDebuffType debuffType, Timeliness timeliness, float timer, BasicRoleAttributesType bTargetAttribute,
-             SpecialRoleAttributesType sTargetAttribute, int bAdditionalValue, int sAdditionalValue);
+    RoleDebuff(RoleDebuffType debuffType, Timeliness timeliness, float timer,
+               BasicRoleAttributesType bTargetAttribute, SpecialRoleAttributesType sTargetAttribute,
+               int bAdditionalValue, int sAdditionalValue);
 
     RoleDebuffType debuffType;
 

@@ -2,14 +2,18 @@
 
 namespace Varnholt {
 
-RoleEquipment::RoleEquipment(int itemId_, RoleEquipmentType equipmentType_, BasicRoleAttributesType bTargetAttribute,
-                             SpecialRoleAttributesType sTargetAttribute, int bAdditionalValue, int sAdditionalValue)
+RoleEquipment::RoleEquipment(int itemId_, RoleEquipmentType equipmentType_,
+                             BasicRoleAttributesType bTargetAttribute,
+                             SpecialRoleAttributesType sTargetAttribute, int bAdditionalValue,
+                             int sAdditionalValue)
     : RoleAddition(Timeliness::Permanent, 0.0f, bTargetAttribute, sTargetAttribute, bAdditionalValue,
                    sAdditionalValue),
       equipmentType(equipmentType_),
       itemId(itemId_) {}
 
-std::shared_ptr<RoleEquipment> RoleEquipment::GetRoleEquipmentWithID(int) { return nullptr; }
+std::shared_ptr<RoleEquipment> RoleEquipment::GetRoleEquipmentWithID(int) {
+    return nullptr;
+}
 
 using B = BasicRoleAttributesType;
 using S = SpecialRoleAttributesType;

@@ -1,8 +1,8 @@
 #pragma once
+#include <tsl/ordered_map.h>
+
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "player/RoleBuff.h"
 #include "player/RoleDebuff.h"

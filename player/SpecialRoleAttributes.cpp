@@ -37,11 +37,16 @@ void SpecialRoleAttributes::UpdateFromTmpDic() {
 
 std::string ToString(SpecialRoleAttributesType type) {
     switch (type) {
-        case SpecialRoleAttributesType::WoodGather: return "WoodGather";
-        case SpecialRoleAttributesType::StoneGather: return "StoneGather";
-        case SpecialRoleAttributesType::WaterGather: return "WaterGather";
-        case SpecialRoleAttributesType::NightVision: return "NightVision";
-        default: return "Nil";
+        case SpecialRoleAttributesType::WoodGather:
+            return "WoodGather";
+        case SpecialRoleAttributesType::StoneGather:
+            return "StoneGather";
+        case SpecialRoleAttributesType::WaterGather:
+            return "WaterGather";
+        case SpecialRoleAttributesType::NightVision:
+            return "NightVision";
+        default:
+            return "Nil";
     }
 }
 

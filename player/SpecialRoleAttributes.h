@@ -1,8 +1,8 @@
 #pragma once
+#include <tsl/ordered_map.h>
+
 #include <array>
 #include <string>
-
-#include <tsl/ordered_map.h>
 
 #include "player/SpecialRoleAttributesType.h"
 

@@ -2,6 +2,12 @@
 
 namespace Varnholt {
 
-enum class SpecialRoleAttributesType : int { WoodGather = 1, StoneGather = 2, WaterGather = 3, NightVision = 4, Nil = 255 };
+enum class SpecialRoleAttributesType : int {
+    WoodGather = 1,
+    StoneGather = 2,
+    WaterGather = 3,
+    NightVision = 4,
+    Nil = 255
+};
 
 }  // namespace Varnholt

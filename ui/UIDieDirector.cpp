@@ -1,6 +1,8 @@
 #include "ui/UIDieDirector.h"
 
-void UIDieDirector::Awake() { mInstance = this; }
+void UIDieDirector::Awake() {
+    mInstance = this;
+}
 
 void UIDieDirector::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;

@@ -41,7 +41,9 @@ UIGameDirector::UIGameDirector() {
     Method("DeactiveTipInGame", &UIGameDirector::DeactiveTipInGame);
 }
 
-void UIGameDirector::Awake() { mInstance = this; }
+void UIGameDirector::Awake() {
+    mInstance = this;
+}
 
 void UIGameDirector::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
@@ -61,7 +63,8 @@ void UIGameDirector::Start() {
 
 // Neither the player nor the car may keep moving while the controls are off screen.
 void UIGameDirector::Update() {
-    if (playerControlObj && !playerControlObj->activeInHierarchy()) JoyStickManager::Callback_JoystickUnshow();
+    if (playerControlObj && !playerControlObj->activeInHierarchy())
+        JoyStickManager::Callback_JoystickUnshow();
 }
 
 // Notices age after the frame's updates: every 2 s the newest line goes. The box's text is only
@@ -152,17 +155,39 @@ bool UIGameDirector::PlayerIsDriving() const {
     return info && info->isDrive;
 }
 
-void UIGameDirector::ToBagView() { CanvasSkip("Canvas-bag"); }
-void UIGameDirector::ToMainView() { CanvasSkip("Canvas-main"); }
-void UIGameDirector::ToMapView() { CanvasSkip("Canvas-map"); }
-void UIGameDirector::ToLockerView() { CanvasSkip("Canvas-locker"); }
-void UIGameDirector::ToMenuView() { CanvasSkip("Canvas-menu"); }
-void UIGameDirector::ToRefreshView() { CanvasSkip("Canvas-refresh"); }
-void UIGameDirector::ToDieView() { CanvasSkip("Canvas-die"); }
-void UIGameDirector::ToNPCView() { CanvasSkip("Canvas-npc"); }
-void UIGameDirector::ToCampfireView() { CanvasSkip("Canvas-campfire"); }
-void UIGameDirector::ToNotebookView() { CanvasSkip("Canvas-notebook"); }
-void UIGameDirector::ToEmptyView() { CanvasSkip(""); }
+void UIGameDirector::ToBagView() {
+    CanvasSkip("Canvas-bag");
+}
+void UIGameDirector::ToMainView() {
+    CanvasSkip("Canvas-main");
+}
+void UIGameDirector::ToMapView() {
+    CanvasSkip("Canvas-map");
+}
+void UIGameDirector::ToLockerView() {
+    CanvasSkip("Canvas-locker");
+}
+void UIGameDirector::ToMenuView() {
+    CanvasSkip("Canvas-menu");
+}
+void UIGameDirector::ToRefreshView() {
+    CanvasSkip("Canvas-refresh");
+}
+void UIGameDirector::ToDieView() {
+    CanvasSkip("Canvas-die");
+}
+void UIGameDirector::ToNPCView() {
+    CanvasSkip("Canvas-npc");
+}
+void UIGameDirector::ToCampfireView() {
+    CanvasSkip("Canvas-campfire");
+}
+void UIGameDirector::ToNotebookView() {
+    CanvasSkip("Canvas-notebook");
+}
+void UIGameDirector::ToEmptyView() {
+    CanvasSkip("");
+}
 
 void UIGameDirector::OnBagBtnPressed() {
     if (curUIModle == UIModle::main)
@@ -182,7 +207,9 @@ void UIGameDirector::TipsClear() {
     Show(tips_LockObj, false);
 }
 
-void UIGameDirector::TipsExit() { TipsClear(); }
+void UIGameDirector::TipsExit() {
+    TipsClear();
+}
 
 void UIGameDirector::TipsGeneralText(const std::string& text) {
     TipsClear();
@@ -271,7 +298,9 @@ void UIGameDirector::TipsLockBtnOnClick() {
     TipsGeneralLoading(LanguageSeting::GetString(20021));
 }
 
-void UIGameDirector::CallBack_Fail() { TipsGeneralText(LanguageSeting::GetString(20022)); }
+void UIGameDirector::CallBack_Fail() {
+    TipsGeneralText(LanguageSeting::GetString(20022));
+}
 
 // --- Notices and the tip line --------------------------------------------------------------------
 
@@ -303,15 +332,27 @@ void UIGameDirector::ActiveTipInGame(const std::string& text) {
     Invoke("DeactiveTipInGame", 2.0f);
 }
 
-void UIGameDirector::DeactiveTipInGame() { Show(tipInGame, false); }
+void UIGameDirector::DeactiveTipInGame() {
+    Show(tipInGame, false);
+}
 
 // --- Widgets -------------------------------------------------------------------------------------
 
-void UIGameDirector::UpdateUIStatus_HP(float rate) { SetFill(HPImg, rate); }
-void UIGameDirector::UpdateUIStatus_Hunger(float rate) { SetFill(hungerImg, rate); }
-void UIGameDirector::UpdateUIStatus_Thirst(float rate) { SetFill(thirstImg, rate); }
-void UIGameDirector::UpdateUIStatus_Immunity(float rate) { SetFill(immunityImg, rate); }
-void UIGameDirector::UpdateUIStatus_Manual(float rate) { SetFill(manualImg, rate); }
+void UIGameDirector::UpdateUIStatus_HP(float rate) {
+    SetFill(HPImg, rate);
+}
+void UIGameDirector::UpdateUIStatus_Hunger(float rate) {
+    SetFill(hungerImg, rate);
+}
+void UIGameDirector::UpdateUIStatus_Thirst(float rate) {
+    SetFill(thirstImg, rate);
+}
+void UIGameDirector::UpdateUIStatus_Immunity(float rate) {
+    SetFill(immunityImg, rate);
+}
+void UIGameDirector::UpdateUIStatus_Manual(float rate) {
+    SetFill(manualImg, rate);
+}
 
 size_t UIGameDirector::DebuffCount() {
     return DeBuffControl::mInstance ? DeBuffControl::mInstance->cur_debuffList->size() : 0;
@@ -337,8 +378,12 @@ void UIGameDirector::Remove_oneDebuff(int index) {
     if (DebuffCount() == 0) debuffBarObj->SetActive(false);
 }
 
-void UIGameDirector::ShowUISingleIcon_Torch() { Show(torchNodeObj, true); }
-void UIGameDirector::UnshowUISingleIcon_Torch() { Show(torchNodeObj, false); }
+void UIGameDirector::ShowUISingleIcon_Torch() {
+    Show(torchNodeObj, true);
+}
+void UIGameDirector::UnshowUISingleIcon_Torch() {
+    Show(torchNodeObj, false);
+}
 
 void UIGameDirector::UpdateUISingleIcon_Torch(int durable, int durable_max) {
     SetFill(torchImg, static_cast<float>(durable) / static_cast<float>(durable_max));
@@ -366,4 +411,6 @@ void UIGameDirector::CarUI_Off() {
     Show(shortCutCanvas, true);
 }
 
-void UIGameDirector::HideDynicButton() { ShowOwner(dynicBtn, false); }
+void UIGameDirector::HideDynicButton() {
+    ShowOwner(dynicBtn, false);
+}

@@ -4,9 +4,13 @@
 
 #include "data/GameDataKit.h"
 
-void UIInfoDirector::Awake() { mInstance = this; }
+void UIInfoDirector::Awake() {
+    mInstance = this;
+}
 
-void UIInfoDirector::Start() { ShowCoinChange(GameDataKit::GetCoin()); }
+void UIInfoDirector::Start() {
+    ShowCoinChange(GameDataKit::GetCoin());
+}
 
 void UIInfoDirector::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;

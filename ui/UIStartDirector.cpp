@@ -4,7 +4,9 @@
 #include "data/UserDataControl.h"
 #include "engine/Log.h"
 
-void UIStartDirector::Awake() { mInstant = this; }
+void UIStartDirector::Awake() {
+    mInstant = this;
+}
 
 void UIStartDirector::OnDestroy() {
     if (mInstant == this) mInstant = nullptr;
@@ -43,7 +45,8 @@ void UIStartDirector::RecoverFile() {
         player->set_manual(100);
         GameDataKit::UpdatePlayer(*player);
     } else {
-        engine::Log::Warning("UIStartDirector: game file {} has no stored player to restore", index_recoverData);
+        engine::Log::Warning("UIStartDirector: game file {} has no stored player to restore",
+                             index_recoverData);
     }
 
     auto dic = GameDataKit::GetGameFileDic();

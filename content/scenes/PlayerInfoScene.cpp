@@ -11,6 +11,8 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildPlayer();
 }
 
-void RegisterPlayerInfoScene() { engine::SceneManager::RegisterScene("PlayerInfo", BuildPlayerInfoScene); }
+void RegisterPlayerInfoScene() {
+    engine::SceneManager::RegisterScene("PlayerInfo", BuildPlayerInfoScene);
+}
 
 }  // namespace content

@@ -40,6 +40,8 @@ void BuildStartScene() {
     BuildCoinCounter();
 }
 
-void RegisterStartScene() { engine::SceneManager::RegisterScene("Start", BuildStartScene); }
+void RegisterStartScene() {
+    engine::SceneManager::RegisterScene("Start", BuildStartScene);
+}
 
 }  // namespace content

@@ -13,8 +13,10 @@ namespace engine {
 namespace {
 
 void Send(GameObject* go, const AnimationEvent& e) {
-    if (e.floatParameter) go->SendMessage(e.functionName, *e.floatParameter);
-    else go->SendMessage(e.functionName);
+    if (e.floatParameter)
+        go->SendMessage(e.functionName, *e.floatParameter);
+    else
+        go->SendMessage(e.functionName);
 }
 
 }  // namespace
@@ -25,7 +27,9 @@ Animation::Animation() {
     });
 }
 
-Animation::~Animation() { LiveList<Animation>::Remove(this); }
+Animation::~Animation() {
+    LiveList<Animation>::Remove(this);
+}
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> c, const std::string& name) {
     if (!c) return;
@@ -68,7 +72,9 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
-bool Animation::CrossFade(const std::string& name, float) { return Play(name); }
+bool Animation::CrossFade(const std::string& name, float) {
+    return Play(name);
+}
 
 void Animation::Rewind() {
     for (auto& s : mStates) {
@@ -111,7 +117,9 @@ void Animation::Start() {
     if (playAutomatically && !clip.empty() && !isPlaying()) Play(clip);
 }
 
-void Animation::OnDisable() { Stop(); }
+void Animation::OnDisable() {
+    Stop();
+}
 
 void Animation::Advance(float dt) {
     std::vector<AnimationState*> playing;

@@ -7,7 +7,7 @@
 namespace engine {
 
 std::vector<const AnimationEvent*> AnimationClip::EventsCrossed(float from, float to, bool includeFrom,
-                                                              WrapMode wrap) const {
+                                                                WrapMode wrap) const {
     std::vector<std::pair<float, const AnimationEvent*>> hits;
     if (to < from || events.empty()) return {};
     bool loops = wrap == WrapMode::Loop && length > 0.0f;

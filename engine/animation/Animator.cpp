@@ -17,7 +17,9 @@ Animator::Animator() {
     });
 }
 
-Animator::~Animator() { LiveList<Animator>::Remove(this); }
+Animator::~Animator() {
+    LiveList<Animator>::Remove(this);
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     mController = std::move(controller);
@@ -25,7 +27,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (mController && !mController->states.empty()) Enter(mController->states.front().name, 0.0f);
 }
 
-std::string Animator::controllerName() const { return mController ? mController->name : std::string(); }
+std::string Animator::controllerName() const {
+    return mController ? mController->name : std::string();
+}
 
 void Animator::SetFloat(const std::string& name, float v) {
     mParams[name].f = v;
@@ -43,12 +47,16 @@ int Animator::GetInteger(const std::string& name) const {
     auto it = mParams.find(name);
     return it == mParams.end() ? 0 : it->second.i;
 }
-void Animator::SetBool(const std::string& name, bool v) { mParams[name].b = v; }
+void Animator::SetBool(const std::string& name, bool v) {
+    mParams[name].b = v;
+}
 bool Animator::GetBool(const std::string& name) const {
     auto it = mParams.find(name);
     return it != mParams.end() && (it->second.b || it->second.trigger);
 }
-void Animator::SetTrigger(const std::string& name) { mParams[name].trigger = true; }
+void Animator::SetTrigger(const std::string& name) {
+    mParams[name].trigger = true;
+}
 void Animator::ResetTrigger(const std::string& name) {
     auto it = mParams.find(name);
     if (it != mParams.end()) it->second.trigger = false;
@@ -58,7 +66,9 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
     if (mController && mController->FindState(stateName)) Enter(stateName, normalizedTime);
 }
 
-void Animator::CrossFade(const std::string& stateName, float) { Play(stateName); }
+void Animator::CrossFade(const std::string& stateName, float) {
+    Play(stateName);
+}
 
 float Animator::normalizedTime() const {
     const auto* s = CurrentState();
@@ -83,12 +93,18 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
     Param p = it == mParams.end() ? Param{} : it->second;
     using Mode = AnimatorController::ConditionMode;
     switch (c.mode) {
-        case Mode::If: return p.b || p.trigger;
-        case Mode::IfNot: return !p.b && !p.trigger;
-        case Mode::Greater: return (p.isInt ? static_cast<float>(p.i) : p.f) > c.threshold;
-        case Mode::Less: return (p.isInt ? static_cast<float>(p.i) : p.f) < c.threshold;
-        case Mode::Equals: return p.i == static_cast<int>(c.threshold);
-        case Mode::NotEqual: return p.i != static_cast<int>(c.threshold);
+        case Mode::If:
+            return p.b || p.trigger;
+        case Mode::IfNot:
+            return !p.b && !p.trigger;
+        case Mode::Greater:
+            return (p.isInt ? static_cast<float>(p.i) : p.f) > c.threshold;
+        case Mode::Less:
+            return (p.isInt ? static_cast<float>(p.i) : p.f) < c.threshold;
+        case Mode::Equals:
+            return p.i == static_cast<int>(c.threshold);
+        case Mode::NotEqual:
+            return p.i != static_cast<int>(c.threshold);
     }
     return false;
 }
@@ -102,7 +118,8 @@ bool Animator::TakeTransition() {
             if ((pass == 0) != fromAny || (!fromAny && t.from != mStateName)) continue;
             if (fromAny && t.to == mStateName) continue;
             if (t.exitTime >= 0.0f && normalizedTime() < t.exitTime) continue;
-            if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](auto& c) { return ConditionHolds(c); }))
+            if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                             [&](auto& c) { return ConditionHolds(c); }))
                 continue;
             for (const auto& c : t.conditions) ResetTrigger(c.parameter);
             Enter(t.to, 0.0f);
@@ -128,14 +145,18 @@ void Animator::AdvanceClip(float dt) {
     auto crossed = clip.EventsCrossed(from, to, mJustEntered, clip.wrapMode);
     mJustEntered = false;
     mPlayed += step;
-    if (clip.wrapMode == WrapMode::Loop && clip.length > 0.0f) mClipTime = std::fmod(to, clip.length);
-    else mClipTime = std::min(to, clip.length);
+    if (clip.wrapMode == WrapMode::Loop && clip.length > 0.0f)
+        mClipTime = std::fmod(to, clip.length);
+    else
+        mClipTime = std::min(to, clip.length);
     // A handler may switch state or destroy us; the rest of this frame's events then lapse.
     Ref<Animator> alive(this);
     const std::string state = mStateName;
     for (const AnimationEvent* e : crossed) {
-        if (e->floatParameter) gameObject()->SendMessage(e->functionName, *e->floatParameter);
-        else gameObject()->SendMessage(e->functionName);
+        if (e->floatParameter)
+            gameObject()->SendMessage(e->functionName, *e->floatParameter);
+        else
+            gameObject()->SendMessage(e->functionName);
         if (!alive || mStateName != state || mJustEntered) return;
     }
 }

@@ -18,7 +18,8 @@ uint32_t ReadU32(const char* p) {
 // Seconds of sound in a RIFF/WAVE file, or a negative value when it is not one.
 float WavSeconds(std::ifstream& in) {
     char header[12];
-    if (!in.read(header, 12) || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
+    if (!in.read(header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0)
         return -1.0f;
     uint32_t byteRate = 0;
     char chunk[8];

@@ -21,8 +21,12 @@ float& Volume() {
 
 }  // namespace
 
-float AudioListener::volume() { return Volume(); }
+float AudioListener::volume() {
+    return Volume();
+}
 
-void AudioListener::SetVolume(float v) { Volume() = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+void AudioListener::SetVolume(float v) {
+    Volume() = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 }  // namespace engine

@@ -26,7 +26,9 @@ void AudioPlayLog::Record(AudioPlay play) {
     Hooked().push_back(std::move(play));
 }
 
-const std::vector<AudioPlay>& AudioPlayLog::Plays() { return Hooked(); }
+const std::vector<AudioPlay>& AudioPlayLog::Plays() {
+    return Hooked();
+}
 
 int AudioPlayLog::Count(const std::string& clipName) {
     int n = 0;
@@ -35,6 +37,8 @@ int AudioPlayLog::Count(const std::string& clipName) {
     return n;
 }
 
-void AudioPlayLog::Clear() { Hooked().clear(); }
+void AudioPlayLog::Clear() {
+    Hooked().clear();
+}
 
 }  // namespace engine

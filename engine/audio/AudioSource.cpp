@@ -17,7 +17,9 @@ AudioSource::AudioSource() {
     });
 }
 
-AudioSource::~AudioSource() { LiveList<AudioSource>::Remove(this); }
+AudioSource::~AudioSource() {
+    LiveList<AudioSource>::Remove(this);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
@@ -49,7 +51,9 @@ void AudioSource::Pause() {
     if (mPlaying) mPaused = true;
 }
 
-void AudioSource::UnPause() { mPaused = false; }
+void AudioSource::UnPause() {
+    mPaused = false;
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled()) return;
@@ -78,8 +82,9 @@ bool AudioSource::isPlaying() const {
 void AudioSource::Advance(float dt) {
     float step = dt * std::max(pitch, 0.0f);
     for (auto& s : mOneShots) s.remaining -= step;
-    mOneShots.erase(std::remove_if(mOneShots.begin(), mOneShots.end(), [](auto& s) { return s.remaining <= 0.0f; }),
-                    mOneShots.end());
+    mOneShots.erase(
+        std::remove_if(mOneShots.begin(), mOneShots.end(), [](auto& s) { return s.remaining <= 0.0f; }),
+        mOneShots.end());
     if (!mPlaying || mPaused || !clip) return;
     mTime += step;
     if (loop && clip->length > 0.0f) {

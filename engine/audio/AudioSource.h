@@ -29,7 +29,8 @@ public:
     void UnPause();
     void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
     // A temporary object at `position` that plays `clip` once and goes away when it ends.
-    static void PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vector3& position, float volume = 1.0f);
+    static void PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vector3& position,
+                                float volume = 1.0f);
 
     // The main clip or any one-shot still sounds.
     bool isPlaying() const;

@@ -39,9 +39,12 @@ void CapsuleCollider::ScaledCapsule(float radius, float height, int axis, const 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(float r, float halfLine, int axis) {
     if (halfLine <= 1e-5f) return std::make_unique<btSphereShape>(r);
     switch (axis) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, 2.0f * halfLine);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, 2.0f * halfLine);
-        default: return std::make_unique<btCapsuleShape>(r, 2.0f * halfLine);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, 2.0f * halfLine);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, 2.0f * halfLine);
+        default:
+            return std::make_unique<btCapsuleShape>(r, 2.0f * halfLine);
     }
 }
 

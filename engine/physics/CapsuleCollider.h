@@ -20,7 +20,8 @@ public:
     bool ContainsLocal(const Vector3& local, const Vector3& scale) const override;
 
     // Shared with the character controller: radius and half length of the straight part.
-    static void ScaledCapsule(float radius, float height, int axis, const Vector3& scale, float& r, float& halfLine);
+    static void ScaledCapsule(float radius, float height, int axis, const Vector3& scale, float& r,
+                              float& halfLine);
     static std::unique_ptr<btCollisionShape> MakeShape(float r, float halfLine, int axis);
     static bool CapsuleContains(const Vector3& local, float r, float halfLine, int axis);
 

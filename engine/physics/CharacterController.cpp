@@ -1,5 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,8 +12,6 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 namespace engine {
 
@@ -40,8 +40,9 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::Instance().Resolve(r.m_hitCollisionObject, child);
         if (!c || c->isTrigger() || c->transform()->IsChildOf(mSelf->transform())) return 1.0f;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Touching something we move away from or along does not block.
         if (n.dot(mDir) >= -1e-4f) return 1.0f;
         mCollider = c;
@@ -101,8 +102,8 @@ void GatherLeaves(const btVector3& lo, const btVector3& hi, std::vector<const bt
 // gathered beforehand that include every one the sweep can reach: the same objects are cast
 // against in the same order, so the result is the same. The cast is skipped for objects the sweep
 // stays clear of.
-void SweepAmong(const std::vector<const btDbvtNode*>& leaves, const btConvexShape* shape, const btTransform& from,
-                const btTransform& to, btCollisionWorld::ConvexResultCallback& cb) {
+void SweepAmong(const std::vector<const btDbvtNode*>& leaves, const btConvexShape* shape,
+                const btTransform& from, const btTransform& to, btCollisionWorld::ConvexResultCallback& cb) {
     btVector3 shapeMax;
     const btVector3 shapeMin = UprightBoundsMin(shape, shapeMax);
 
@@ -133,14 +134,16 @@ void SweepAmong(const std::vector<const btDbvtNode*>& leaves, const btConvexShap
         btVector3 objMin, objMax;
         obj->getCollisionShape()->getAabb(obj->getWorldTransform(), objMin, objMax);
         if (BoxesApart(objMin, objMax, sweptMin, sweptMax, kClearOfBounds)) continue;
-        btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(), obj->getWorldTransform(),
-                                            cb, 0.0f);
+        btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(),
+                                            obj->getWorldTransform(), cb, 0.0f);
     }
 }
 
 }  // namespace
 
-CharacterController::CharacterController() { mIsController = true; }
+CharacterController::CharacterController() {
+    mIsController = true;
+}
 CharacterController::~CharacterController() = default;
 
 void CharacterController::SetRadius(float r) {
@@ -196,8 +199,8 @@ void CharacterController::PrepareSweeps(const Vector3& origin, const Vector3& mo
     }
     // As far as any sweep of this move can go: up by the step and any rise, across by the move,
     // and down again by the step, the fall and the ground probe (either way, should it be negative).
-    float reach = 2.0f * std::max(stepOffset, 0.0f) + std::abs(motion.x) + std::abs(motion.y) + std::abs(motion.z) +
-                  kGap + std::abs(skinWidth);
+    float reach = 2.0f * std::max(stepOffset, 0.0f) + std::abs(motion.x) + std::abs(motion.y) +
+                  std::abs(motion.z) + kGap + std::abs(skinWidth);
     btVector3 shapeMax;
     btVector3 shapeMin = UprightBoundsMin(mSweepShape.get(), shapeMax);
     btVector3 centre = ToBt(origin), extent(reach, reach, reach);
@@ -216,7 +219,8 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& to, Contact&
     return true;
 }
 
-float CharacterController::Slide(Attempt& a, const Vector3& delta, Pass pass, bool record, float probe) const {
+float CharacterController::Slide(Attempt& a, const Vector3& delta, Pass pass, bool record,
+                                 float probe) const {
     Vector3 remaining = delta;
     float moved = 0.0f;
     for (int i = 0; i < kSlideIterations; ++i) {
@@ -332,7 +336,8 @@ void CharacterController::Report(const std::vector<Contact>& contacts, const Vec
         receivers.clear();
         for (auto* comp : gameObject()->GetComponents<Component>()) receivers.emplace_back(comp);
         for (auto& r : receivers)
-            if (Component* comp = r.get(); comp && hit.collider && colliders[i]) comp->OnControllerColliderHit(hit);
+            if (Component* comp = r.get(); comp && hit.collider && colliders[i])
+                comp->OnControllerColliderHit(hit);
     }
 }
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/physics/CollisionFlags.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
 #include "engine/physics/ControllerColliderHit.h"
 
 struct btDbvtNode;

@@ -37,7 +37,9 @@ void Collider::SetIsTrigger(bool value) {
     }
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject()->GetComponentInParent<Rigidbody>();
+}
 
 bool Collider::ContainsPoint(const Vector3& worldPoint) const {
     Transform* t = transform();
@@ -49,11 +51,17 @@ bool Collider::ContainsPoint(const Vector3& worldPoint) const {
 
 void Collider::Awake() {}
 
-void Collider::OnEnable() { PhysicsWorld::Instance().Refresh(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Instance().Refresh(this);
+}
 
-void Collider::OnDisable() { PhysicsWorld::Instance().Refresh(this); }
+void Collider::OnDisable() {
+    PhysicsWorld::Instance().Refresh(this);
+}
 
-void Collider::OnDestroy() { PhysicsWorld::Instance().Unregister(this); }
+void Collider::OnDestroy() {
+    PhysicsWorld::Instance().Unregister(this);
+}
 
 void Collider::ShapeChanged() {
     mShapeDirty = true;

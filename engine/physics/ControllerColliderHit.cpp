@@ -4,8 +4,14 @@
 
 namespace engine {
 
-Rigidbody* ControllerColliderHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-GameObject* ControllerColliderHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
-Transform* ControllerColliderHit::transform() const { return collider ? collider->transform() : nullptr; }
+Rigidbody* ControllerColliderHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+GameObject* ControllerColliderHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+Transform* ControllerColliderHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 }  // namespace engine

@@ -8,11 +8,38 @@ namespace {
 
 // The engine's built-in layers and the ones the game's scenes place objects on.
 const std::array<const char*, 32>& Names() {
-    static const std::array<const char*, 32> names = {
-        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-        "AvoidObstacle", "", "", "", "", "", "", "",
-        "", "", "", "", "", "", "", "",
-        "", "", "", "", "", "", "", ""};
+    static const std::array<const char*, 32> names = {"Default",
+                                                      "TransparentFX",
+                                                      "Ignore Raycast",
+                                                      "",
+                                                      "Water",
+                                                      "UI",
+                                                      "",
+                                                      "",
+                                                      "AvoidObstacle",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      ""};
     return names;
 }
 

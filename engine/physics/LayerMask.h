@@ -25,7 +25,9 @@ public:
     static std::string LayerToName(int layer);
     // Unknown names add nothing.
     static int GetMask(std::initializer_list<std::string> names);
-    static bool Contains(int mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
+    static bool Contains(int mask, int layer) {
+        return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
+    }
 };
 
 }  // namespace engine

@@ -114,7 +114,8 @@ void PairTracker::Update(btDispatcher* dispatcher, const PhysicsWorld& world) {
     for (auto& e : events) {
         // A report may have removed either side; those that are gone hear nothing more.
         if (!e.pair.a || !e.pair.b) continue;
-        if (e.kind != Kind::Exit && (e.pair.a->mode() == Collider::Mode::None || e.pair.b->mode() == Collider::Mode::None))
+        if (e.kind != Kind::Exit &&
+            (e.pair.a->mode() == Collider::Mode::None || e.pair.b->mode() == Collider::Mode::None))
             continue;
         if (e.kind == Kind::Exit && !e.pair.announced) continue;
         if (e.kind == Kind::Enter) {
@@ -163,9 +164,15 @@ void PairTracker::DeliverTrigger(Collider* self, Collider* other, Kind kind) {
     ForEachComponent(self, [&](Component* comp) {
         if (!otherRef) return;
         switch (kind) {
-            case Kind::Enter: comp->OnTriggerEnter(other); break;
-            case Kind::Stay: comp->OnTriggerStay(other); break;
-            case Kind::Exit: comp->OnTriggerExit(other); break;
+            case Kind::Enter:
+                comp->OnTriggerEnter(other);
+                break;
+            case Kind::Stay:
+                comp->OnTriggerStay(other);
+                break;
+            case Kind::Exit:
+                comp->OnTriggerExit(other);
+                break;
         }
     });
 }
@@ -189,9 +196,15 @@ void PairTracker::DeliverCollision(Collider* self, Collider* other, const std::v
     ForEachComponent(self, [&](Component* comp) {
         if (!otherRef) return;
         switch (kind) {
-            case Kind::Enter: comp->OnCollisionEnter(col); break;
-            case Kind::Stay: comp->OnCollisionStay(col); break;
-            case Kind::Exit: comp->OnCollisionExit(col); break;
+            case Kind::Enter:
+                comp->OnCollisionEnter(col);
+                break;
+            case Kind::Stay:
+                comp->OnCollisionStay(col);
+                break;
+            case Kind::Exit:
+                comp->OnCollisionExit(col);
+                break;
         }
     });
 }

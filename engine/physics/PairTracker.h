@@ -32,7 +32,7 @@ private:
     struct Pair {
         Ref<Collider> a, b;
         bool trigger = false;
-        bool announced = false;  // its enter has been reported
+        bool announced = false;              // its enter has been reported
         std::vector<ContactPoint> contacts;  // normals point from b towards a
     };
     enum class Kind { Enter, Stay, Exit };

@@ -1,12 +1,12 @@
 #include "engine/physics/Physics.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,16 +28,26 @@ float Reach(float maxDistance) {
     return std::min(maxDistance, kFarthest);
 }
 
-int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
 
 struct RayCallback : public btCollisionWorld::RayResultCallback {
     RayCallback(const Vector3& from, const Vector3& to, float length, bool all, int mask,
                 QueryTriggerInteraction triggers, const Physics::IgnoreList& ignore)
-        : mFrom(from), mTo(to), mLength(length), mAll(all), mMask(mask), mTriggers(triggers), mIgnore(ignore) {
+        : mFrom(from),
+          mTo(to),
+          mLength(length),
+          mAll(all),
+          mMask(mask),
+          mTriggers(triggers),
+          mIgnore(ignore) {
         m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_collisionFilterGroup != 0; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_collisionFilterGroup != 0;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         auto& pw = PhysicsWorld::Instance();
@@ -45,8 +55,9 @@ struct RayCallback : public btCollisionWorld::RayResultCallback {
         if (!c || !Physics::Accepts(c, mMask, mTriggers, mIgnore)) return m_closestHitFraction;
         float distance = r.m_hitFraction * mLength;
         if (distance <= kMinDistance || c->ContainsPoint(mFrom)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         RaycastHit hit;
         hit.collider = c;
         hit.distance = distance;
@@ -55,7 +66,8 @@ struct RayCallback : public btCollisionWorld::RayResultCallback {
         m_collisionObject = r.m_collisionObject;
         if (mAll) {
             // One hit per collider, its nearest: a mesh may be crossed by the ray more than once.
-            auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; });
+            auto same =
+                std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; });
             if (same == hits.end())
                 hits.push_back(hit);
             else if (hit.distance < same->distance)
@@ -77,7 +89,8 @@ struct RayCallback : public btCollisionWorld::RayResultCallback {
 };
 
 std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, bool all,
-                                int mask, QueryTriggerInteraction triggers, const Physics::IgnoreList& ignore) {
+                                int mask, QueryTriggerInteraction triggers,
+                                const Physics::IgnoreList& ignore) {
     Vector3 dir = Math::Normalize(direction);
     float length = Reach(maxDistance);
     if (length <= 0.0f || Math::Magnitude(dir) < 0.5f) return {};
@@ -93,7 +106,9 @@ struct OverlapCallback : public btCollisionWorld::ContactResultCallback {
     OverlapCallback(int mask, QueryTriggerInteraction triggers, const Physics::IgnoreList& ignore)
         : mMask(mask), mTriggers(triggers), mIgnore(ignore) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_collisionFilterGroup != 0; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_collisionFilterGroup != 0;
+    }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -121,7 +136,9 @@ struct SphereSweepCallback : public btCollisionWorld::ConvexResultCallback {
                         const Physics::IgnoreList& ignore)
         : mFrom(from), mRadius(radius), mMask(mask), mTriggers(triggers), mIgnore(ignore) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_collisionFilterGroup != 0; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_collisionFilterGroup != 0;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         auto& pw = PhysicsWorld::Instance();
@@ -131,8 +148,9 @@ struct SphereSweepCallback : public btCollisionWorld::ConvexResultCallback {
         Collider* c = pw.Resolve(r.m_hitCollisionObject, child);
         if (!c || !Physics::Accepts(c, mMask, mTriggers, mIgnore)) return m_closestHitFraction;
         if (r.m_hitFraction <= 0.0f) return m_closestHitFraction;  // started inside or touching
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         m_closestHitFraction = r.m_hitFraction;
         hit.collider = c;
         hit.point = FromBt(r.m_hitPointLocal);
@@ -156,7 +174,8 @@ bool Ignored(const Collider* c, const Physics::IgnoreList& ignore) {
 
 }  // namespace
 
-bool Physics::Accepts(const Collider* c, int layerMask, QueryTriggerInteraction triggers, const IgnoreList& ignore) {
+bool Physics::Accepts(const Collider* c, int layerMask, QueryTriggerInteraction triggers,
+                      const IgnoreList& ignore) {
     if (!LayerMask::Contains(layerMask, c->gameObject()->layer)) return false;
     if (c->isTrigger()) {
         bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
@@ -180,9 +199,9 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers,
-                                            const IgnoreList& ignore) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers, const IgnoreList& ignore) {
     return CastRay(origin, direction, maxDistance, true, layerMask, triggers, ignore);
 }
 
@@ -214,8 +233,8 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     btSphereShape shape(radius);
     Vector3 to = origin + dir * length;
     SphereSweepCallback cb(origin, radius, layerMask, triggers, ignore);
-    pw.world()->convexSweepTest(&shape, bt::MakeTransform(origin, Math::Identity), bt::MakeTransform(to, Math::Identity),
-                                cb, 0.0f);
+    pw.world()->convexSweepTest(&shape, bt::MakeTransform(origin, Math::Identity),
+                                bt::MakeTransform(to, Math::Identity), cb, 0.0f);
     if (!cb.hit.collider) return false;
     hit = cb.hit;
     hit.distance = cb.m_closestHitFraction * length;
@@ -225,8 +244,14 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 // ---------------------------------------------------------------- hit accessors
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
-Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+GameObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 }  // namespace engine

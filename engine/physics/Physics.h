@@ -32,16 +32,14 @@ public:
                         int layerMask = LayerMask::DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every hit along the ray, in the order found (not sorted by distance).
-    static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = Infinity,
-                                              int layerMask = LayerMask::DefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
-                                              const IgnoreList& ignore = {});
+    static std::vector<RaycastHit> RaycastAll(
+        const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
+        int layerMask = LayerMask::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal, const IgnoreList& ignore = {});
     // Colliders touching or inside the sphere, character controllers included.
-    static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
-                                                int layerMask = LayerMask::DefaultRaycastLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
-                                                const IgnoreList& ignore = {});
+    static std::vector<Collider*> OverlapSphere(
+        const Vector3& position, float radius, int layerMask = LayerMask::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal, const IgnoreList& ignore = {});
     // The first collider a moving sphere meets; colliders it starts in are passed over.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = Infinity, int layerMask = LayerMask::DefaultRaycastLayers,

@@ -21,13 +21,18 @@ using bt::ToBt;
 
 int PhysicsWorld::MaskFor(int group) {
     switch (group) {
-        case StaticGroup: return BodyGroup | BodyTriggerGroup;
-        case BodyGroup: return StaticGroup | BodyGroup | ControllerGroup | TriggerGroup | BodyTriggerGroup;
-        case ControllerGroup: return BodyGroup | TriggerGroup | BodyTriggerGroup;
-        case TriggerGroup: return BodyGroup | ControllerGroup | BodyTriggerGroup;
+        case StaticGroup:
+            return BodyGroup | BodyTriggerGroup;
+        case BodyGroup:
+            return StaticGroup | BodyGroup | ControllerGroup | TriggerGroup | BodyTriggerGroup;
+        case ControllerGroup:
+            return BodyGroup | TriggerGroup | BodyTriggerGroup;
+        case TriggerGroup:
+            return BodyGroup | ControllerGroup | BodyTriggerGroup;
         case BodyTriggerGroup:
             return StaticGroup | BodyGroup | ControllerGroup | TriggerGroup | BodyTriggerGroup;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -40,7 +45,8 @@ constexpr int kBoundsCurrent = 1;  // as Bullet would compute them now: Sync kee
 void UpdateBounds(btCollisionWorld& world, btCollisionObject* obj) {
     world.updateSingleAabb(obj);
     // An object Bullet found too large was switched off instead and keeps no bounds.
-    if (obj->getUserIndex() == PhysicsWorld::ColliderObject && obj->isActive()) obj->setUserIndex2(kBoundsCurrent);
+    if (obj->getUserIndex() == PhysicsWorld::ColliderObject && obj->isActive())
+        obj->setUserIndex2(kBoundsCurrent);
 }
 
 // Bullet computes the bounds of every active object again each step. Standalone colliders only
@@ -84,12 +90,15 @@ void PhysicsWorld::Create() {
     mDispatcher = std::make_unique<btCollisionDispatcher>(mConfig.get());
     mBroadphase = std::make_unique<btDbvtBroadphase>();
     mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    mWorld = std::make_unique<SteppedWorld>(mDispatcher.get(), mBroadphase.get(), mSolver.get(), mConfig.get());
+    mWorld =
+        std::make_unique<SteppedWorld>(mDispatcher.get(), mBroadphase.get(), mSolver.get(), mConfig.get());
     mWorld->setGravity(ToBt(Physics::gravity));
     mWorld->setForceUpdateAllAabbs(false);
 }
 
-btDbvtBroadphase& PhysicsWorld::broadphase() const { return *static_cast<btDbvtBroadphase*>(mBroadphase.get()); }
+btDbvtBroadphase& PhysicsWorld::broadphase() const {
+    return *static_cast<btDbvtBroadphase*>(mBroadphase.get());
+}
 
 void PhysicsWorld::Clear() {
     for (Collider* c : mColliders) {
@@ -220,7 +229,9 @@ void PhysicsWorld::AddWheel(WheelCollider* w) {
     if (std::find(mWheels.begin(), mWheels.end(), w) == mWheels.end()) mWheels.push_back(w);
 }
 
-void PhysicsWorld::RemoveWheel(WheelCollider* w) { std::erase(mWheels, w); }
+void PhysicsWorld::RemoveWheel(WheelCollider* w) {
+    std::erase(mWheels, w);
+}
 
 Collider* PhysicsWorld::Resolve(const btCollisionObject* obj, int childIndex) const {
     if (!obj) return nullptr;
@@ -262,7 +273,8 @@ void PhysicsWorld::SyncCollider(Collider* c) {
     // A body may have rebuilt the shape while the collider was part of it.
     if (c->mObject->getCollisionShape() != c->mShape.get()) c->mObject->setCollisionShape(c->mShape.get());
     bool upright = c->isController();  // controllers never tilt
-    btTransform tr = bt::MakeTransform(t->TransformPoint(c->ShapeOffset()), upright ? Math::Identity : t->rotation());
+    btTransform tr =
+        bt::MakeTransform(t->TransformPoint(c->ShapeOffset()), upright ? Math::Identity : t->rotation());
     bool moved = !(tr == c->mObject->getWorldTransform());
     if (moved) c->mObject->setWorldTransform(tr);
     if (!c->mInWorld) {

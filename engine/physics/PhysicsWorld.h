@@ -25,11 +25,11 @@ class PhysicsWorld {
 public:
     // Broadphase groups: which kinds of object may touch at all.
     enum Group : int {
-        StaticGroup = 1,          // solid collider without a body
-        BodyGroup = 2,            // rigid body, dynamic or kinematic
-        ControllerGroup = 4,      // character controller
-        TriggerGroup = 8,         // trigger without a body
-        BodyTriggerGroup = 16,    // trigger that moves with a body
+        StaticGroup = 1,        // solid collider without a body
+        BodyGroup = 2,          // rigid body, dynamic or kinematic
+        ControllerGroup = 4,    // character controller
+        TriggerGroup = 8,       // trigger without a body
+        BodyTriggerGroup = 16,  // trigger that moves with a body
     };
     static int MaskFor(int group);
     // What a Bullet object's user index says it stands for.

@@ -54,7 +54,9 @@ void Rigidbody::OnEnable() {
     PhysicsWorld::Instance().AddBody(this);
 }
 
-void Rigidbody::OnDisable() { PhysicsWorld::Instance().RemoveBody(this); }
+void Rigidbody::OnDisable() {
+    PhysicsWorld::Instance().RemoveBody(this);
+}
 
 void Rigidbody::OnDestroy() {
     auto& world = PhysicsWorld::Instance();
@@ -81,12 +83,14 @@ void Rigidbody::Rebuild() {
     mInWorld = false;
     mDirty = false;
 
-    while (mCompound->getNumChildShapes() > 0) mCompound->removeChildShapeByIndex(mCompound->getNumChildShapes() - 1);
+    while (mCompound->getNumChildShapes() > 0)
+        mCompound->removeChildShapeByIndex(mCompound->getNumChildShapes() - 1);
     mColliders.clear();
     for (Collider* c : pw.colliders())
         if (c->mMode == Collider::Mode::Compound && c->mBody == this) mColliders.push_back(c);
     // Creation order, so that the same scene always gives the same compound.
-    std::sort(mColliders.begin(), mColliders.end(), [](auto* a, auto* b) { return a->serial() < b->serial(); });
+    std::sort(mColliders.begin(), mColliders.end(),
+              [](auto* a, auto* b) { return a->serial() < b->serial(); });
 
     Transform* t = transform();
     const Vector3 pos = t->position();
@@ -115,7 +119,8 @@ void Rigidbody::Rebuild() {
     }
     for (size_t i = 0; i < mColliders.size(); ++i) {
         Quaternion localRot = inv * mColliders[i]->transform()->rotation();
-        mCompound->addChildShape(bt::MakeTransform(offsets[i] - mCenterOfMass, localRot), mColliders[i]->mShape.get());
+        mCompound->addChildShape(bt::MakeTransform(offsets[i] - mCenterOfMass, localRot),
+                                 mColliders[i]->mShape.get());
     }
     if (mColliders.empty()) mCompound->addChildShape(btTransform::getIdentity(), &PlaceholderShape());
     mCompound->recalculateLocalAabb();
@@ -134,7 +139,8 @@ void Rigidbody::Rebuild() {
 }
 
 void Rigidbody::ApplyMassProperties() {
-    int flags = mBody->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = mBody->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (mIsKinematic) {
         mBody->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         mBody->setMassProps(0.0f, btVector3(0, 0, 0));
@@ -241,7 +247,9 @@ void Rigidbody::SetConstraints(int c) {
     }
 }
 
-Vector3 Rigidbody::velocity() const { return FromBt(mBody->getLinearVelocity()); }
+Vector3 Rigidbody::velocity() const {
+    return FromBt(mBody->getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     if (mIsKinematic) return;
@@ -249,7 +257,9 @@ void Rigidbody::SetVelocity(const Vector3& v) {
     Wake();
 }
 
-Vector3 Rigidbody::angularVelocity() const { return FromBt(mBody->getAngularVelocity()); }
+Vector3 Rigidbody::angularVelocity() const {
+    return FromBt(mBody->getAngularVelocity());
+}
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
     if (mIsKinematic) return;
@@ -272,11 +282,19 @@ Vector3 Rigidbody::worldCenterOfMass() const {
     return transform()->position() + Math::Rotate(transform()->rotation(), mCenterOfMass);
 }
 
-Vector3 Rigidbody::position() const { return transform()->position(); }
-Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
+Vector3 Rigidbody::position() const {
+    return transform()->position();
+}
+Quaternion Rigidbody::rotation() const {
+    return transform()->rotation();
+}
 
-void Rigidbody::MovePosition(const Vector3& p) { transform()->SetPosition(p); }
-void Rigidbody::MoveRotation(const Quaternion& q) { transform()->SetRotation(q); }
+void Rigidbody::MovePosition(const Vector3& p) {
+    transform()->SetPosition(p);
+}
+void Rigidbody::MoveRotation(const Quaternion& q) {
+    transform()->SetRotation(q);
+}
 
 // ---------------------------------------------------------------- forces
 
@@ -284,9 +302,15 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (mIsKinematic) return;
     btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: mBody->applyCentralForce(f); break;
-        case ForceMode::Acceleration: mBody->applyCentralForce(f * mMass); break;
-        case ForceMode::Impulse: mBody->applyCentralImpulse(f); break;
+        case ForceMode::Force:
+            mBody->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            mBody->applyCentralForce(f * mMass);
+            break;
+        case ForceMode::Impulse:
+            mBody->applyCentralImpulse(f);
+            break;
         case ForceMode::VelocityChange:
             mBody->setLinearVelocity(mBody->getLinearVelocity() + f * mBody->getLinearFactor());
             break;
@@ -303,10 +327,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     btVector3 f = ToBt(force);
     btVector3 rel = ToBt(position) - mBody->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: mBody->applyForce(f, rel); break;
-        case ForceMode::Acceleration: mBody->applyForce(f * mMass, rel); break;
-        case ForceMode::Impulse: mBody->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: mBody->applyImpulse(f * mMass, rel); break;
+        case ForceMode::Force:
+            mBody->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            mBody->applyForce(f * mMass, rel);
+            break;
+        case ForceMode::Impulse:
+            mBody->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            mBody->applyImpulse(f * mMass, rel);
+            break;
     }
     Wake();
 }
@@ -315,11 +347,15 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (mIsKinematic) return;
     btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: mBody->applyTorque(t); break;
+        case ForceMode::Force:
+            mBody->applyTorque(t);
+            break;
         case ForceMode::Acceleration:
             mBody->applyTorque(mBody->getInvInertiaTensorWorld().inverse() * t);
             break;
-        case ForceMode::Impulse: mBody->applyTorqueImpulse(t); break;
+        case ForceMode::Impulse:
+            mBody->applyTorqueImpulse(t);
+            break;
         case ForceMode::VelocityChange:
             mBody->setAngularVelocity(mBody->getAngularVelocity() + t * mBody->getAngularFactor());
             break;
@@ -343,8 +379,12 @@ void Rigidbody::Sleep() {
     mBody->setActivationState(ISLAND_SLEEPING);
 }
 
-void Rigidbody::WakeUp() { Wake(); }
+void Rigidbody::WakeUp() {
+    Wake();
+}
 
-bool Rigidbody::IsSleeping() const { return !mIsKinematic && mBody->getActivationState() == ISLAND_SLEEPING; }
+bool Rigidbody::IsSleeping() const {
+    return !mIsKinematic && mBody->getActivationState() == ISLAND_SLEEPING;
+}
 
 }  // namespace engine

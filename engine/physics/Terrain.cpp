@@ -7,9 +7,13 @@
 
 namespace engine {
 
-Terrain* Terrain::activeTerrain() { return sActive.empty() ? nullptr : sActive.back(); }
+Terrain* Terrain::activeTerrain() {
+    return sActive.empty() ? nullptr : sActive.back();
+}
 
-Vector3 Terrain::GetPosition() const { return transform()->position(); }
+Vector3 Terrain::GetPosition() const {
+    return transform()->position();
+}
 
 float Terrain::SampleHeight(const Vector3& worldPosition) const {
     if (!terrainData) return 0.0f;
@@ -34,8 +38,12 @@ void Terrain::OnEnable() {
     sActive.push_back(this);
 }
 
-void Terrain::OnDisable() { std::erase(sActive, this); }
+void Terrain::OnDisable() {
+    std::erase(sActive, this);
+}
 
-void Terrain::OnDestroy() { std::erase(sActive, this); }
+void Terrain::OnDestroy() {
+    std::erase(sActive, this);
+}
 
 }  // namespace engine

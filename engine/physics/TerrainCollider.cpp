@@ -34,7 +34,9 @@ Vector3 TerrainCollider::ShapeOffset() const {
     return mData->size() * 0.5f;
 }
 
-bool TerrainCollider::ShapeOutdated() const { return mData && mData->heightsVersion() != mBuiltVersion; }
+bool TerrainCollider::ShapeOutdated() const {
+    return mData && mData->heightsVersion() != mBuiltVersion;
+}
 
 std::unique_ptr<btCollisionShape> TerrainCollider::CreateShape(const Vector3& /*scale*/) const {
     if (!mData) return std::make_unique<btEmptyShape>();

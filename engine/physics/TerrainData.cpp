@@ -5,7 +5,9 @@
 
 namespace engine {
 
-TerrainData::TerrainData() { SetHeightmapResolution(mResolution); }
+TerrainData::TerrainData() {
+    SetHeightmapResolution(mResolution);
+}
 
 void TerrainData::SetSize(const Vector3& s) {
     mSize = glm::max(glm::abs(s), Vector3(1e-3f));

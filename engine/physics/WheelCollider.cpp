@@ -1,9 +1,9 @@
 #include "engine/physics/WheelCollider.h"
 
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -19,7 +19,8 @@ float WheelFrictionCurve::Evaluate(float slip) const {
     if (s <= extremumSlip)
         v = extremumSlip > 0.0f ? extremumValue * s / extremumSlip : extremumValue;
     else if (s <= asymptoteSlip)
-        v = extremumValue + (asymptoteValue - extremumValue) * (s - extremumSlip) / std::max(asymptoteSlip - extremumSlip, 1e-6f);
+        v = extremumValue + (asymptoteValue - extremumValue) * (s - extremumSlip) /
+                                std::max(asymptoteSlip - extremumSlip, 1e-6f);
     else
         v = asymptoteValue;
     return v * stiffness;
@@ -64,9 +65,9 @@ void WheelCollider::Simulate(float dt) {
 
     RaycastHit ray;
     Physics::IgnoreList ignore{rb->gameObject()};
-    bool onGround = !rb->isKinematic() &&
-                    Physics::Raycast(origin, -up, ray, reach, LayerMask::DefaultRaycastLayers,
-                                     QueryTriggerInteraction::Ignore, ignore);
+    bool onGround =
+        !rb->isKinematic() && Physics::Raycast(origin, -up, ray, reach, LayerMask::DefaultRaycastLayers,
+                                               QueryTriggerInteraction::Ignore, ignore);
     if (!onGround) {
         // In the air the wheel spins under its own torques.
         mAngularVelocity += motorTorque / inertia * dt;

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { mPositions.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+void LineRenderer::SetPositionCount(int count) {
+    mPositions.resize(count < 0 ? 0 : static_cast<size_t>(count));
+}
 
 void LineRenderer::SetPosition(int index, const Vector3& p) {
     if (index < 0 || index >= positionCount()) return;

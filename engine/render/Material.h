@@ -33,7 +33,9 @@ public:
     float GetFloat(const std::string& property) const;
     void SetFloat(const std::string& property, float v) { mFloats[property] = v; }
     std::shared_ptr<Texture2D> GetTexture(const std::string& property) const;
-    void SetTexture(const std::string& property, std::shared_ptr<Texture2D> t) { mTextures[property] = std::move(t); }
+    void SetTexture(const std::string& property, std::shared_ptr<Texture2D> t) {
+        mTextures[property] = std::move(t);
+    }
     Vector2 GetTextureOffset(const std::string& property) const;
     void SetTextureOffset(const std::string& property, const Vector2& o) { mOffsets[property] = o; }
 

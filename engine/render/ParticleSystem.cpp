@@ -16,7 +16,9 @@ ParticleSystem::ParticleSystem() {
     });
 }
 
-ParticleSystem::~ParticleSystem() { LiveList<ParticleSystem>::Remove(this); }
+ParticleSystem::~ParticleSystem() {
+    LiveList<ParticleSystem>::Remove(this);
+}
 
 template <typename Fn>
 void ParticleSystem::ForTree(bool withChildren, Fn fn) {

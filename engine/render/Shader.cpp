@@ -4,6 +4,8 @@
 
 namespace engine {
 
-std::shared_ptr<Shader> Shader::Find(const std::string& name) { return Resources::Load<Shader>(name); }
+std::shared_ptr<Shader> Shader::Find(const std::string& name) {
+    return Resources::Load<Shader>(name);
+}
 
 }  // namespace engine

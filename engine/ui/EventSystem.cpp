@@ -72,26 +72,36 @@ void FeedTouches() {
     for (int i = 0; i < Input::touchCount(); ++i) {
         Touch t = Input::GetTouch(i);
         switch (t.phase) {
-            case TouchPhase::Began: EventSystem::PointerDown(t.fingerId, t.position); break;
+            case TouchPhase::Began:
+                EventSystem::PointerDown(t.fingerId, t.position);
+                break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: EventSystem::PointerMove(t.fingerId, t.position); break;
+            case TouchPhase::Stationary:
+                EventSystem::PointerMove(t.fingerId, t.position);
+                break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled: EventSystem::PointerUp(t.fingerId, t.position); break;
+            case TouchPhase::Canceled:
+                EventSystem::PointerUp(t.fingerId, t.position);
+                break;
         }
     }
 }
 
 void FeedMouse() {
     Vector2 pos(Input::mousePosition());
-    if (Input::GetMouseButtonDown(0)) EventSystem::PointerDown(-1, pos);
-    else if (Input::GetMouseButton(0)) EventSystem::PointerMove(-1, pos);
+    if (Input::GetMouseButtonDown(0))
+        EventSystem::PointerDown(-1, pos);
+    else if (Input::GetMouseButton(0))
+        EventSystem::PointerMove(-1, pos);
     if (Input::GetMouseButtonUp(0)) EventSystem::PointerUp(-1, pos);
 }
 
 void OnInputPhase() {
     GridLayoutGroup::LayoutAll();
-    if (Input::touchCount() > 0) FeedTouches();
-    else FeedMouse();
+    if (Input::touchCount() > 0)
+        FeedTouches();
+    else
+        FeedMouse();
 }
 
 }  // namespace
@@ -153,11 +163,13 @@ void EventSystem::PointerUp(int pointerId, const Vector2& position) {
     PointerEventData e = Data(pointerId, p, delta);
     if (p.press) {
         Send(p.press.get(), PointerHandler::kUp, [&](PointerHandler& h) { h.OnPointerUp(e); });
-        GameObject* under = HandlerObjectAbove(TopmostAt(position), PointerHandler::kDown | PointerHandler::kClick);
+        GameObject* under =
+            HandlerObjectAbove(TopmostAt(position), PointerHandler::kDown | PointerHandler::kClick);
         if (p.press && under == p.press.get())
             Send(under, PointerHandler::kClick, [&](PointerHandler& h) { h.OnPointerClick(e); });
     }
-    if (p.dragging && p.drag) Send(p.drag.get(), PointerHandler::kDrag, [&](PointerHandler& h) { h.OnEndDrag(e); });
+    if (p.dragging && p.drag)
+        Send(p.drag.get(), PointerHandler::kDrag, [&](PointerHandler& h) { h.OnEndDrag(e); });
 }
 
 void EventSystem::Click(const Vector2& position, int pointerId) {
@@ -174,7 +186,9 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& position) {
     return out;
 }
 
-bool EventSystem::IsPointerOverUI(const Vector2& position) { return !RaycastAll(position).empty(); }
+bool EventSystem::IsPointerOverUI(const Vector2& position) {
+    return !RaycastAll(position).empty();
+}
 
 bool EventSystem::IsPointerOverUI(const Canvas& canvas, const Vector2& position) {
     return !canvas.Raycast(position).empty();
@@ -185,6 +199,8 @@ bool EventSystem::IsPointerOverGameObject() {
     return IsPointerOverUI(Vector2(Input::mousePosition()));
 }
 
-const std::vector<Vector2>& EventSystem::PressesThisFrame() { return S().presses; }
+const std::vector<Vector2>& EventSystem::PressesThisFrame() {
+    return S().presses;
+}
 
 }  // namespace engine

@@ -52,12 +52,14 @@ GridLayoutGroup::~GridLayoutGroup() {
 int GridLayoutGroup::ColumnCount() const {
     int n = static_cast<int>(Cells(*this).size());
     switch (constraint) {
-        case Constraint::FixedColumnCount: return std::max(constraintCount, 1);
+        case Constraint::FixedColumnCount:
+            return std::max(constraintCount, 1);
         case Constraint::FixedRowCount: {
             int rows = std::max(constraintCount, 1);
             return std::max((n + rows - 1) / rows, 1);
         }
-        case Constraint::Flexible: break;
+        case Constraint::Flexible:
+            break;
     }
     auto* rt = GetComponent<RectTransform>();
     float width = rt ? rt->rectSize().x - paddingLeft : cellSize.x;

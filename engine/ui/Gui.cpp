@@ -33,9 +33,13 @@ void Gui::DrawTexture(const Rect& rect, std::shared_ptr<Texture2D> texture) {
     Record(Kind::DrawTexture, rect, "", std::move(texture));
 }
 
-void Gui::Label(const Rect& rect, const std::string& text) { Record(Kind::Label, rect, text, nullptr); }
+void Gui::Label(const Rect& rect, const std::string& text) {
+    Record(Kind::Label, rect, text, nullptr);
+}
 
-void Gui::Box(const Rect& rect, const std::string& text) { Record(Kind::Box, rect, text, nullptr); }
+void Gui::Box(const Rect& rect, const std::string& text) {
+    Record(Kind::Box, rect, text, nullptr);
+}
 
 bool Gui::Button(const Rect& rect, const std::string& text) {
     Record(Kind::Button, rect, text, nullptr);
@@ -45,11 +49,14 @@ bool Gui::Button(const Rect& rect, const std::string& text) {
     return false;
 }
 
-const std::vector<Gui::Call>& Gui::Calls() { return Recorded(); }
+const std::vector<Gui::Call>& Gui::Calls() {
+    return Recorded();
+}
 
 int Gui::Count(Kind kind) {
     const auto& calls = Recorded();
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [kind](auto& c) { return c.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [kind](auto& c) { return c.kind == kind; }));
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float v) { mFillAmount = Math::Clamp01(v); }
+void Image::SetFillAmount(float v) {
+    mFillAmount = Math::Clamp01(v);
+}
 
 }  // namespace engine

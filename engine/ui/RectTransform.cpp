@@ -31,7 +31,11 @@ Rect RectTransform::ScreenRect() const {
     return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-void RectTransform::SetSiblingIndex(int index) { transform()->SetSiblingIndex(index); }
-int RectTransform::GetSiblingIndex() const { return transform()->GetSiblingIndex(); }
+void RectTransform::SetSiblingIndex(int index) {
+    transform()->SetSiblingIndex(index);
+}
+int RectTransform::GetSiblingIndex() const {
+    return transform()->GetSiblingIndex();
+}
 
 }  // namespace engine

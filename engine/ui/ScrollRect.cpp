@@ -16,7 +16,8 @@ Vector2 ScrollRect::HiddenSize() const {
 }
 
 void ScrollRect::SetNormalizedPosition(const Vector2& p) {
-    Vector2 next{horizontal ? Math::Clamp01(p.x) : mNormalized.x, vertical ? Math::Clamp01(p.y) : mNormalized.y};
+    Vector2 next{horizontal ? Math::Clamp01(p.x) : mNormalized.x,
+                 vertical ? Math::Clamp01(p.y) : mNormalized.y};
     bool changed = next != mNormalized;
     mNormalized = next;
     Apply();

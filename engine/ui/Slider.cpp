@@ -21,14 +21,18 @@ void Slider::SetValue(float v) {
     onValueChanged.Invoke(mValue);
 }
 
-void Slider::SetValueWithoutNotify(float v) { mValue = Clamp(v); }
+void Slider::SetValueWithoutNotify(float v) {
+    mValue = Clamp(v);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0.0f;
     return Math::InverseLerp(minValue, maxValue, mValue);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * Math::Clamp01(t)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue + (maxValue - minValue) * Math::Clamp01(t));
+}
 
 void Slider::FollowPointer(const PointerEventData& e) {
     if (!IsInteractable()) return;
@@ -39,7 +43,11 @@ void Slider::FollowPointer(const PointerEventData& e) {
     SetNormalizedValue((e.position.x - r.x) / r.width);
 }
 
-void Slider::OnPointerDown(const PointerEventData& e) { FollowPointer(e); }
-void Slider::OnDrag(const PointerEventData& e) { FollowPointer(e); }
+void Slider::OnPointerDown(const PointerEventData& e) {
+    FollowPointer(e);
+}
+void Slider::OnDrag(const PointerEventData& e) {
+    FollowPointer(e);
+}
 
 }  // namespace engine

@@ -13,8 +13,9 @@ void ToggleGroup::RegisterToggle(Toggle* t) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* t) {
-    mToggles.erase(std::remove_if(mToggles.begin(), mToggles.end(), [t](auto& r) { return !r || r.get() == t; }),
-                   mToggles.end());
+    mToggles.erase(
+        std::remove_if(mToggles.begin(), mToggles.end(), [t](auto& r) { return !r || r.get() == t; }),
+        mToggles.end());
 }
 
 std::vector<Toggle*> ToggleGroup::toggles() const {
@@ -27,8 +28,10 @@ std::vector<Toggle*> ToggleGroup::toggles() const {
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
     for (Toggle* t : toggles()) {
         if (t == on) continue;
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -48,8 +51,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     bool old = allowSwitchOff;
     allowSwitchOff = true;
     for (Toggle* t : toggles()) {
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff = old;
 }

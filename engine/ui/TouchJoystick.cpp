@@ -25,7 +25,9 @@ void TouchJoystick::OnDrag(const PointerEventData& e) {
     if (mHeld) Follow(e.position);
 }
 
-void TouchJoystick::OnPointerUp(const PointerEventData&) { Release(); }
+void TouchJoystick::OnPointerUp(const PointerEventData&) {
+    Release();
+}
 
 void TouchJoystick::Update() {
     if (mHeld) onMove.Invoke(mValue);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void TouchPad::OnPointerDown(const PointerEventData&) { mHeld = true; }
+void TouchPad::OnPointerDown(const PointerEventData&) {
+    mHeld = true;
+}
 
 void TouchPad::OnDrag(const PointerEventData& e) {
     if (!mHeld) return;

@@ -27,7 +27,8 @@ std::string Hex(const std::string& bytes) {
 
 std::string Bytes(const std::string& hex) {
     std::string out;
-    for (size_t i = 0; i < hex.size(); i += 3) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i < hex.size(); i += 3)
+        out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return out;
 }
 
@@ -43,7 +44,8 @@ ProtoData::BagItem Torch() {
     return item;
 }
 
-const std::string kTorch = "12 06 35 30 30 36 30 35 20 06 2A 04 54 6F 6F 6C 30 01 38 64 50 E7 07 5D 00 00 80 3F";
+const std::string kTorch =
+    "12 06 35 30 30 36 30 35 20 06 2A 04 54 6F 6F 6C 30 01 38 64 50 E7 07 5D 00 00 80 3F";
 
 struct WriteCase {
     const char* name;
@@ -66,21 +68,28 @@ TEST(RecordBytesTest, WritesCanonicalBytesThatReadBackUnchanged) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const WriteCase cases[] = {
         {"torch stack", Make<ProtoData::BagItem>([](auto& r) { r = Torch(); }), kTorch},
-        {"its collection", Make<ProtoData::BagItemColl>([](auto& c) { *c.add_unit() = Torch(); }), "0A 1C " + kTorch},
+        {"its collection", Make<ProtoData::BagItemColl>([](auto& c) { *c.add_unit() = Torch(); }),
+         "0A 1C " + kTorch},
         {"shortcut -1", Make<ProtoData::BagItem>([](auto& r) { r.set_shortcut(-1); }),
          "20 FF FF FF FF FF FF FF FF FF 01"},
         {"default record", Make<ProtoData::GameSystem>([](auto&) {}), ""},
         {"default entry keeps its place", Make<ProtoData::TItemColl>([](auto& c) { c.add_unit(); }), "0A 00"},
         {"language id 0", Make<ProtoData::LanguageUnit>([](auto& r) { r.set_english("a"); }), "12 01 61"},
-        {"present all-zero position", Make<ProtoData::SceneItemDataSave>([](auto& r) { r.mutable_pos(); }), "12 00"},
+        {"present all-zero position", Make<ProtoData::SceneItemDataSave>([](auto& r) { r.mutable_pos(); }),
+         "12 00"},
         {"absent position", Make<ProtoData::SceneItemDataSave>([](auto& r) { r.set_dur(5); }), "20 05"},
         {"negative zero", Make<ProtoData::BagItem>([](auto& r) { r.set_weight(-0.0f); }), ""},
-        {"nested negative zero", Make<ProtoData::TPlayer>([](auto& r) { r.mutable_pos()->set_y(-0.0f); }), "0A 00"},
+        {"nested negative zero", Make<ProtoData::TPlayer>([](auto& r) { r.mutable_pos()->set_y(-0.0f); }),
+         "0A 00"},
         {"NaN", Make<ProtoData::BagItem>([nan](auto& r) { r.set_weight(nan); }), "5D 00 00 C0 7F"},
-        {"invalid UTF-8 name", Make<ProtoData::BagItem>([](auto& r) { r.set_name("a\xFF" "b"); }),
+        {"invalid UTF-8 name", Make<ProtoData::BagItem>([](auto& r) {
+             r.set_name(
+                 "a\xFF"
+                 "b");
+         }),
          "1A 05 61 EF BF BD 62"},
-        {"invalid UTF-8 in a nested record", Make<ProtoData::NPCColl>([](auto& c) { c.add_unit()->set_npcid("\xC0"); }),
-         "0A 05 0A 03 EF BF BD"},
+        {"invalid UTF-8 in a nested record",
+         Make<ProtoData::NPCColl>([](auto& c) { c.add_unit()->set_npcid("\xC0"); }), "0A 05 0A 03 EF BF BD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +134,8 @@ TEST(RecordBytesTest, ParsingKeepsTheLastValueMergesRecordsAndDropsUndeclaredFie
     ASSERT_TRUE(twice);
     EXPECT_EQ(twice->id(), "b");
 
-    auto merged = Records::Parse<ProtoData::SceneItemDataSave>(Bytes("12 05 0D 00 00 80 3F 12 05 15 00 00 00 40"));
+    auto merged =
+        Records::Parse<ProtoData::SceneItemDataSave>(Bytes("12 05 0D 00 00 80 3F 12 05 15 00 00 00 40"));
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->pos().x(), 1.0f);
     EXPECT_EQ(merged->pos().y(), 2.0f);

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -32,9 +31,15 @@ void Fill(Message& record, int seed) {
         const FieldDescriptor* f = descriptor->field(i);
         const int value = seed * 100 + f->number();
         switch (f->cpp_type()) {
-            case FieldDescriptor::CPPTYPE_INT32: reflection->SetInt32(&record, f, -value); break;
-            case FieldDescriptor::CPPTYPE_FLOAT: reflection->SetFloat(&record, f, value + 0.25f); break;
-            case FieldDescriptor::CPPTYPE_BOOL: reflection->SetBool(&record, f, true); break;
+            case FieldDescriptor::CPPTYPE_INT32:
+                reflection->SetInt32(&record, f, -value);
+                break;
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                reflection->SetFloat(&record, f, value + 0.25f);
+                break;
+            case FieldDescriptor::CPPTYPE_BOOL:
+                reflection->SetBool(&record, f, true);
+                break;
             case FieldDescriptor::CPPTYPE_STRING:
                 reflection->SetString(&record, f, f->name() + " 名字 " + std::to_string(value));
                 break;
@@ -47,7 +52,8 @@ void Fill(Message& record, int seed) {
                     Fill(*reflection->MutableMessage(&record, f), seed + 1);
                 }
                 break;
-            default: FAIL() << "field type not used by the schemas: " << f->full_name();
+            default:
+                FAIL() << "field type not used by the schemas: " << f->full_name();
         }
     }
 }
@@ -55,17 +61,30 @@ void Fill(Message& record, int seed) {
 }  // namespace
 
 TEST(RecordSchemaTest, MessagesStandInTheirFileOrder) {
-    EXPECT_EQ(MessageNames(ProtoData::BagItem::descriptor()->file()),
-              (std::vector<std::string>{"BagItem", "EquipmentItem", "GameFile", "GameSystem", "SceneItemDataSave",
-                                        "SpecialData", "NPC", "TPlayer", "LetterStatus", "pVector3", "BagItemColl",
-                                        "EquipmentItemColl", "GameFileColl", "SpecialDataColl",
-                                        "SceneItemDataSaveColl", "NPCColl", "TPlayerColl", "LetterStatusColl"}));
-    const std::vector<std::string> tables = {"TItem",          "TDrug",          "TFood",
-                                             "TWeapon",        "TArmor",         "TTool",
-                                             "TCar",           "TCollection",    "TSeed",
-                                             "TStaff",         "TLetter",        "HandbookOrigin",
-                                             "HandbookTarget", "NPCHandbookOrigin", "NPCHandbookTarget",
-                                             "Resolve",        "LanguageUnit",   "AppPurchase"};
+    EXPECT_EQ(
+        MessageNames(ProtoData::BagItem::descriptor()->file()),
+        (std::vector<std::string>{"BagItem", "EquipmentItem", "GameFile", "GameSystem", "SceneItemDataSave",
+                                  "SpecialData", "NPC", "TPlayer", "LetterStatus", "pVector3", "BagItemColl",
+                                  "EquipmentItemColl", "GameFileColl", "SpecialDataColl",
+                                  "SceneItemDataSaveColl", "NPCColl", "TPlayerColl", "LetterStatusColl"}));
+    const std::vector<std::string> tables = {"TItem",
+                                             "TDrug",
+                                             "TFood",
+                                             "TWeapon",
+                                             "TArmor",
+                                             "TTool",
+                                             "TCar",
+                                             "TCollection",
+                                             "TSeed",
+                                             "TStaff",
+                                             "TLetter",
+                                             "HandbookOrigin",
+                                             "HandbookTarget",
+                                             "NPCHandbookOrigin",
+                                             "NPCHandbookTarget",
+                                             "Resolve",
+                                             "LanguageUnit",
+                                             "AppPurchase"};
     std::vector<std::string> expected = tables;
     for (const auto& t : tables) expected.push_back(t + "Coll");
     EXPECT_EQ(MessageNames(ProtoData::TItem::descriptor()->file()), expected);
@@ -73,7 +92,8 @@ TEST(RecordSchemaTest, MessagesStandInTheirFileOrder) {
 
 TEST(RecordSchemaTest, EveryCollectionRoundTrips) {
     int collections = 0;
-    for (const FileDescriptor* file : {ProtoData::BagItem::descriptor()->file(), ProtoData::TItem::descriptor()->file()}) {
+    for (const FileDescriptor* file :
+         {ProtoData::BagItem::descriptor()->file(), ProtoData::TItem::descriptor()->file()}) {
         for (int i = 0; i < file->message_type_count(); ++i) {
             const Descriptor* type = file->message_type(i);
             const bool isCollection = type->name().ends_with("Coll");

@@ -25,7 +25,8 @@ TEST(RecordTextTest, ListsUseOnlyElementsClosedByTheirSeparator) {
 TEST(RecordTextTest, MalformedEntriesAreSkippedWithAWarning) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
-    EXPECT_EQ(RecordText::ReadEntryList("x,900302;900303;99999999999,900304;1,900305;"), (Entries{{1, "900305"}}));
+    EXPECT_EQ(RecordText::ReadEntryList("x,900302;900303;99999999999,900304;1,900305;"),
+              (Entries{{1, "900305"}}));
     EXPECT_TRUE(engine::Log::Contains("x,900302"));
     EXPECT_TRUE(engine::Log::Contains("900303"));
 }
@@ -47,8 +48,9 @@ TEST(RecordTextTest, CureCodesStopAtTheFirstZeroAndAfterFive) {
         const char* effect;
         std::vector<int> codes;
     } cases[] = {
-        {"", {}}, {"0", {}}, {"2", {2}}, {"20", {2}}, {"203", {2}}, {"5", {5}},
-        {"13", {1, 3}}, {"123412", {1, 2, 3, 4, 1}}, {"2x3", {2}},
+        {"", {}},     {"0", {}},  {"2", {2}},     {"20", {2}},
+        {"203", {2}}, {"5", {5}}, {"13", {1, 3}}, {"123412", {1, 2, 3, 4, 1}},
+        {"2x3", {2}},
     };
     for (const auto& c : cases) EXPECT_EQ(RecordText::ReadCureCodes(c.effect), c.codes) << c.effect;
 }
@@ -70,11 +72,12 @@ TEST(RecordTextTest, DismantleKeyByArmourLocationAndFreshness) {
         int fresh, location;
         const char* key;
     } cases[] = {
-        {"Armor", "400101", 999, 1, "4x_1_3"}, {"Armor", "400102", 999, 3, "4x_1_3"},
-        {"Armor", "400103", 999, 2, "4x_2"},   {"Armor", "400104", 999, 4, "4x_4"},
-        {"Armor", "400105", 999, 5, "400105"}, {"Food", "200123", 60, 0, "200123_1"},
-        {"Food", "200123", 61, 0, "200123"},   {"Food", "200119", 10, 0, "200119"},
+        {"Armor", "400101", 999, 1, "4x_1_3"},  {"Armor", "400102", 999, 3, "4x_1_3"},
+        {"Armor", "400103", 999, 2, "4x_2"},    {"Armor", "400104", 999, 4, "4x_4"},
+        {"Armor", "400105", 999, 5, "400105"},  {"Food", "200123", 60, 0, "200123_1"},
+        {"Food", "200123", 61, 0, "200123"},    {"Food", "200119", 10, 0, "200119"},
         {"Weapon", "300101", 999, 0, "300101"},
     };
-    for (const auto& c : cases) EXPECT_EQ(RecordText::DismantleKey(c.type, c.id, c.fresh, c.location), c.key) << c.id;
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordText::DismantleKey(c.type, c.id, c.fresh, c.location), c.key) << c.id;
 }

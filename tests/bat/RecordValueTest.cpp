@@ -75,8 +75,8 @@ TEST(RecordValueTest, CloneSharesNothingWithItsSource) {
 }
 
 TEST(RecordValueTest, RemoveFirstTakesOnlyTheFirstEqualEntry) {
-    std::vector<std::shared_ptr<ProtoData::BagItem>> bag = {Records::Clone(Stack("a", 1)), Records::Clone(Stack("b", 2)),
-                                                            Records::Clone(Stack("b", 2))};
+    std::vector<std::shared_ptr<ProtoData::BagItem>> bag = {
+        Records::Clone(Stack("a", 1)), Records::Clone(Stack("b", 2)), Records::Clone(Stack("b", 2))};
     auto third = bag[2];
     EXPECT_TRUE(Records::RemoveFirst(bag, Stack("b", 2)));
     ASSERT_EQ(bag.size(), 2u);

@@ -31,8 +31,8 @@ protected:
 
     // Every table file present; the few rows the tests read.
     void WriteDefaultTables() {
-        for (const char* name : {"AppPurchase", "HandbookOrigin", "HandbookTarget", "NPCHandbookTarget", "Resolve",
-                                 "TArmor", "TDrug", "TStaff", "TTool", "TWeapon"})
+        for (const char* name : {"AppPurchase", "HandbookOrigin", "HandbookTarget", "NPCHandbookTarget",
+                                 "Resolve", "TArmor", "TDrug", "TStaff", "TTool", "TWeapon"})
             WriteTableBytes(name, "");
 
         ProtoData::TItemColl items;

@@ -62,13 +62,15 @@ protected:
         GameDataKit::UpdateAllGameFileDictionary({{5, entry}});
     }
 
-    const std::vector<std::string> kGameFileFiles = {"/bagItem_5.dat",          "/equipmentItem_5.dat",
-                                                     "/sceneItemDataSave_5.dat", "/specialData_5.dat",
-                                                     "/npc_5.dat",               "/letterStatus_5.dat",
-                                                     "/tPlayer_5.dat"};
+    const std::vector<std::string> kGameFileFiles = {
+        "/bagItem_5.dat",     "/equipmentItem_5.dat", "/sceneItemDataSave_5.dat",
+        "/specialData_5.dat", "/npc_5.dat",           "/letterStatus_5.dat",
+        "/tPlayer_5.dat"};
     int StoredCoinsNow() const {
         auto bytes = engine::Files::ReadAll(SavePath("/gameSystem.dat"));
-        return Records::Parse<ProtoData::GameSystem>(bytes.value_or("")).value_or(ProtoData::GameSystem{}).coin();
+        return Records::Parse<ProtoData::GameSystem>(bytes.value_or(""))
+            .value_or(ProtoData::GameSystem{})
+            .coin();
     }
 
     UserDataControl* store = nullptr;

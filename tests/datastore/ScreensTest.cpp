@@ -71,8 +71,8 @@ TEST_F(Screens, DeathRewardForDaysKillsAndLetters) {
         int days, kills, letters, reward;
     };
     auto* die = engine::GameObject::Create("Die")->AddComponent<UIDieDirector>();
-    for (Case c : {Case{3, 0, 1, 0}, Case{4, 0, 1, 50}, Case{5, 0, 1, 100}, Case{10, 25, 3, 660}, Case{2, 0, 2, 40},
-                   Case{2, 0, 11, 220}}) {
+    for (Case c : {Case{3, 0, 1, 0}, Case{4, 0, 1, 50}, Case{5, 0, 1, 100}, Case{10, 25, 3, 660},
+                   Case{2, 0, 2, 40}, Case{2, 0, 11, 220}}) {
         SCOPED_TRACE(c.days);
         die->survivalDay = c.days;
         die->zombieKilledNum = c.kills;

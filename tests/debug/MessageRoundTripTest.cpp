@@ -22,7 +22,9 @@ TEST_F(MessageRoundTripTest, BytesAreExactAndExtraFieldsAreSkipped) {
     msg.set_name("am the name");
     msg.set_num(32);
     const std::string bytes = Records::Write(msg);
-    EXPECT_EQ(bytes, std::string("\x0A\x0B" "am the name" "\x10\x20"));
+    EXPECT_EQ(bytes, std::string("\x0A\x0B"
+                                 "am the name"
+                                 "\x10\x20"));
 
     EXPECT_EQ(Records::Write(TheMsg()), "");
     auto empty = Records::Parse<TheMsg>("");
@@ -30,7 +32,11 @@ TEST_F(MessageRoundTripTest, BytesAreExactAndExtraFieldsAreSkipped) {
     EXPECT_TRUE(Records::Equals(*empty, TheMsg()));
 
     // Field 3 (a string) between the two.
-    auto extra = Records::Parse<TheMsg>(std::string("\x0A\x0B" "am the name" "\x1A\x01x" "\x10\x20"));
+    auto extra =
+        Records::Parse<TheMsg>(std::string("\x0A\x0B"
+                                           "am the name"
+                                           "\x1A\x01x"
+                                           "\x10\x20"));
     ASSERT_TRUE(extra);
     EXPECT_TRUE(Records::Equals(*extra, msg));
 }

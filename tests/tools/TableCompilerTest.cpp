@@ -43,7 +43,8 @@ TEST(TableCompilerTest, CompilesRowsInFileOrderWithEscapesAndDefaults) {
     EXPECT_EQ(water.introchinese(), "");
     EXPECT_EQ(result.bytes, Records::Write(*foods));  // canonical
 
-    const auto texts = TableCompiler::Compile("LanguageUnit", Fixture("LanguageUnit.tsv"), "LanguageUnit.tsv");
+    const auto texts =
+        TableCompiler::Compile("LanguageUnit", Fixture("LanguageUnit.tsv"), "LanguageUnit.tsv");
     ASSERT_TRUE(texts.ok()) << texts.errors.front();
     auto units = Records::Parse<ProtoData::LanguageUnitColl>(texts.bytes);
     ASSERT_TRUE(units);
@@ -65,20 +66,25 @@ TEST(TableCompilerTest, BadTablesNameFileLineAndColumn) {
         std::string tsv;
         std::string error;
     } cases[] = {
-        {"unknown column", "TTool", "ID\tName\tColour\n", "t.tsv:1:9: error: unknown column \"Colour\" in TTool"},
+        {"unknown column", "TTool", "ID\tName\tColour\n",
+         "t.tsv:1:9: error: unknown column \"Colour\" in TTool"},
         {"column twice", "TTool", "ID\tName\tID\n", "t.tsv:1:9: error: column \"ID\" given twice"},
-        {"not an integer", "TTool", "ID\tDurable\n500101\t12x\n", "t.tsv:2:8: error: Durable: \"12x\" is not an integer"},
+        {"not an integer", "TTool", "ID\tDurable\n500101\t12x\n",
+         "t.tsv:2:8: error: Durable: \"12x\" is not an integer"},
         {"too big", "TTool", "ID\tDurable\n500101\t2147483648\n",
          "t.tsv:2:8: error: Durable: \"2147483648\" does not fit a 32-bit integer"},
-        {"decimal comma", "TTool", "ID\tWeight\n500101\t0,5\n", "t.tsv:2:8: error: Weight: \"0,5\" is not a decimal number"},
-        {"not finite", "TTool", "ID\tWeight\n500101\tnan\n", "t.tsv:2:8: error: Weight: \"nan\" is not a decimal number"},
+        {"decimal comma", "TTool", "ID\tWeight\n500101\t0,5\n",
+         "t.tsv:2:8: error: Weight: \"0,5\" is not a decimal number"},
+        {"not finite", "TTool", "ID\tWeight\n500101\tnan\n",
+         "t.tsv:2:8: error: Weight: \"nan\" is not a decimal number"},
         {"bool", "HandbookTarget", "ID\tStatus\n300101\ttrue\n",
          "t.tsv:2:8: error: Status: \"true\" is not a bool (0 or 1)"},
         {"columns counted in characters", "TTool", "NameChinese\tDurable\n火把\tx\n",
          "t.tsv:2:4: error: Durable: \"x\" is not an integer"},
         {"invalid UTF-8", "TTool", "ID\tName\n500101\tTo\xFFrch\n", "t.tsv:2:10: error: invalid UTF-8"},
         {"bad escape", "TTool", "ID\tIntro\n500101\tab\\q\n", "t.tsv:2:10: error: unknown escape \\q"},
-        {"cell count", "TTool", "ID\tName\n500101\tTorch\textra\n", "t.tsv:2:1: error: 3 cells, but the header has 2"},
+        {"cell count", "TTool", "ID\tName\n500101\tTorch\textra\n",
+         "t.tsv:2:1: error: 3 cells, but the header has 2"},
         {"repeated key", "TTool", "ID\tName\n500101\tA\n500102\tB\n500101\tC\n",
          "t.tsv:4:1: error: ID: repeated key \"500101\" (first on line 2)"},
         {"repeated integer key", "LanguageUnit", "English\tId\na\t\nb\t0\n",
@@ -87,7 +93,8 @@ TEST(TableCompilerTest, BadTablesNameFileLineAndColumn) {
          "t.tsv:2:7: error: ID: item id \"100101\" does not start with 2, the digit of Food"},
         {"index disagrees with its type", "TItem", "ID\tType\n300101\tTool\n",
          "t.tsv:2:1: error: ID: item id \"300101\" does not start with 5, the digit of Tool"},
-        {"unknown kind", "TItem", "ID\tType\n300101\tGun\n", "t.tsv:2:8: error: Type: \"Gun\" is not an item kind"},
+        {"unknown kind", "TItem", "ID\tType\n300101\tGun\n",
+         "t.tsv:2:8: error: Type: \"Gun\" is not an item kind"},
         {"not a table", "TSeeds", "ID\n", "t.tsv:1:1: error: \"TSeeds\" is not a table of the game"},
     };
     for (const auto& c : cases) {
@@ -99,7 +106,8 @@ TEST(TableCompilerTest, BadTablesNameFileLineAndColumn) {
 }
 
 TEST(TableCompilerTest, ReportsEveryBadRow) {
-    const auto result = TableCompiler::Compile("TTool", "ID\tDurable\n500101\tx\n400101\t1\n500102\t2\n", "t.tsv");
+    const auto result =
+        TableCompiler::Compile("TTool", "ID\tDurable\n500101\tx\n400101\t1\n500102\t2\n", "t.tsv");
     ASSERT_EQ(result.errors.size(), 2u);
     EXPECT_NE(result.errors[0].find("t.tsv:2:"), std::string::npos);
     EXPECT_NE(result.errors[1].find("t.tsv:3:"), std::string::npos);

@@ -21,8 +21,8 @@ namespace {
 
 // Kind number of each item kind name; an item id starts with its kind's digit.
 const std::map<std::string, int, std::less<>> kKinds = {
-    {"Drug", 1}, {"Food", 2}, {"Weapon", 3}, {"Armor", 4}, {"Tool", 5},
-    {"Car", 6},  {"Collection", 7}, {"Seed", 8}, {"Staff", 9},
+    {"Drug", 1}, {"Food", 2},       {"Weapon", 3}, {"Armor", 4}, {"Tool", 5},
+    {"Car", 6},  {"Collection", 7}, {"Seed", 8},   {"Staff", 9},
 };
 
 // The per-kind tables and the kind their ids must carry.
@@ -58,7 +58,9 @@ public:
         size_t start = 0;
         while (true) {
             const size_t tab = line.find('\t', start);
-            cells.push_back({line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start), start});
+            cells.push_back(
+                {line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start),
+                 start});
             if (tab == std::string_view::npos) return cells;
             start = tab + 1;
         }
@@ -73,12 +75,15 @@ public:
                 continue;
             }
             const char next = i + 1 < cell.raw.size() ? cell.raw[i + 1] : '\0';
-            if (next == 't') out += '\t';
-            else if (next == 'n') out += '\n';
-            else if (next == '\\') out += '\\';
+            if (next == 't')
+                out += '\t';
+            else if (next == 'n')
+                out += '\n';
+            else if (next == '\\')
+                out += '\\';
             else {
-                Error(lineNo, line, cell.offset + i, next ? std::string("unknown escape \\") + next
-                                                           : "a lone \\ ends the cell");
+                Error(lineNo, line, cell.offset + i,
+                      next ? std::string("unknown escape \\") + next : "a lone \\ ends the cell");
                 return std::nullopt;
             }
             ++i;
@@ -108,8 +113,10 @@ public:
             }
             case FieldDescriptor::CPPTYPE_FLOAT: {
                 float value = 0;
-                auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::fixed | std::chars_format::scientific);
-                if (ec != std::errc() || ptr != end || !std::isfinite(value)) return fail("is not a decimal number");
+                auto [ptr, ec] = std::from_chars(begin, end, value,
+                                                 std::chars_format::fixed | std::chars_format::scientific);
+                if (ec != std::errc() || ptr != end || !std::isfinite(value))
+                    return fail("is not a decimal number");
                 reflection->SetFloat(&record, field, value);
                 return true;
             }
@@ -146,7 +153,8 @@ std::vector<std::string_view> SplitLines(std::string_view tsv) {
 
 std::string KeyText(const Message& record, const FieldDescriptor* key) {
     const auto* reflection = record.GetReflection();
-    if (key->cpp_type() == FieldDescriptor::CPPTYPE_INT32) return std::to_string(reflection->GetInt32(record, key));
+    if (key->cpp_type() == FieldDescriptor::CPPTYPE_INT32)
+        return std::to_string(reflection->GetInt32(record, key));
     return reflection->GetString(record, key);
 }
 
@@ -154,14 +162,28 @@ std::string KeyText(const Message& record, const FieldDescriptor* key) {
 
 const std::vector<std::string>& TableCompiler::Tables() {
     static const std::vector<std::string> tables = {
-        "TItem",  "TDrug",   "TFood",          "TWeapon",        "TArmor",            "TTool",
-        "TCar",   "TStaff",  "TLetter",        "HandbookOrigin", "HandbookTarget",    "NPCHandbookOrigin",
-        "NPCHandbookTarget", "Resolve",        "LanguageUnit",   "AppPurchase",
+        "TItem",
+        "TDrug",
+        "TFood",
+        "TWeapon",
+        "TArmor",
+        "TTool",
+        "TCar",
+        "TStaff",
+        "TLetter",
+        "HandbookOrigin",
+        "HandbookTarget",
+        "NPCHandbookOrigin",
+        "NPCHandbookTarget",
+        "Resolve",
+        "LanguageUnit",
+        "AppPurchase",
     };
     return tables;
 }
 
-TableCompiler::Result TableCompiler::Compile(const std::string& table, std::string_view tsv, const std::string& file) {
+TableCompiler::Result TableCompiler::Compile(const std::string& table, std::string_view tsv,
+                                             const std::string& file) {
     Result result;
     Compiler compiler(file, result.errors);
     const auto& tables = Tables();
@@ -193,9 +215,13 @@ TableCompiler::Result TableCompiler::Compile(const std::string& table, std::stri
     std::map<std::string, size_t, std::less<>> columnOf;
     for (const Cell& cell : Compiler::SplitCells(lines[0])) {
         const FieldDescriptor* field = rowType->FindFieldByName(std::string(cell.raw));
-        if (!field) compiler.Error(1, lines[0], cell.offset, "unknown column \"" + std::string(cell.raw) + "\" in " + table);
-        else if (columnOf.count(cell.raw)) compiler.Error(1, lines[0], cell.offset, "column \"" + std::string(cell.raw) + "\" given twice");
-        else columnOf[std::string(cell.raw)] = columns.size();
+        if (!field)
+            compiler.Error(1, lines[0], cell.offset,
+                           "unknown column \"" + std::string(cell.raw) + "\" in " + table);
+        else if (columnOf.count(cell.raw))
+            compiler.Error(1, lines[0], cell.offset, "column \"" + std::string(cell.raw) + "\" given twice");
+        else
+            columnOf[std::string(cell.raw)] = columns.size();
         columns.push_back(field);
     }
     if (!result.ok()) return result;
@@ -208,8 +234,9 @@ TableCompiler::Result TableCompiler::Compile(const std::string& table, std::stri
         if (line.empty()) continue;
         const auto cells = Compiler::SplitCells(line);
         if (cells.size() != columns.size()) {
-            compiler.Error(lineNo, line, 0, std::to_string(cells.size()) + " cells, but the header has " +
-                                                std::to_string(columns.size()));
+            compiler.Error(lineNo, line, 0,
+                           std::to_string(cells.size()) + " cells, but the header has " +
+                               std::to_string(columns.size()));
             continue;
         }
         Message* row = collection->GetReflection()->AddMessage(collection.get(), unit);
@@ -227,8 +254,9 @@ TableCompiler::Result TableCompiler::Compile(const std::string& table, std::stri
         const std::string keyText = KeyText(*row, key);
         const Cell keyCell = cellOf(key->name());
         if (auto [first, inserted] = keyLines.emplace(keyText, lineNo); !inserted) {
-            compiler.Error(lineNo, line, keyCell.offset, key->name() + ": repeated key \"" + keyText +
-                                                             "\" (first on line " + std::to_string(first->second) + ")");
+            compiler.Error(lineNo, line, keyCell.offset,
+                           key->name() + ": repeated key \"" + keyText + "\" (first on line " +
+                               std::to_string(first->second) + ")");
         }
 
         std::string kind;
@@ -236,13 +264,15 @@ TableCompiler::Result TableCompiler::Compile(const std::string& table, std::stri
         if (table == "TItem") {
             kind = row->GetReflection()->GetString(*row, rowType->FindFieldByName("Type"));
             if (!kKinds.count(kind)) {
-                compiler.Error(lineNo, line, cellOf("Type").offset, "Type: \"" + kind + "\" is not an item kind");
+                compiler.Error(lineNo, line, cellOf("Type").offset,
+                               "Type: \"" + kind + "\" is not an item kind");
                 continue;
             }
         }
         if (!kind.empty() && (keyText.empty() || keyText[0] != static_cast<char>('0' + kKinds.at(kind)))) {
-            compiler.Error(lineNo, line, keyCell.offset, "ID: item id \"" + keyText + "\" does not start with " +
-                                                             std::to_string(kKinds.at(kind)) + ", the digit of " + kind);
+            compiler.Error(lineNo, line, keyCell.offset,
+                           "ID: item id \"" + keyText + "\" does not start with " +
+                               std::to_string(kKinds.at(kind)) + ", the digit of " + kind);
         }
     }
     if (result.ok()) result.bytes = Records::Write(*collection);

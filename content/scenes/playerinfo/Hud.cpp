@@ -36,7 +36,7 @@ const Color kWhite{1, 1, 1, 1};
 constexpr int kCombinationEntry = 12;
 
 const std::array<const char*, 10> kScreens = {
-    "Canvas-main",   "Canvas-bag", "Canvas-map", "Canvas-locker",   "Canvas-menu",
+    "Canvas-main",    "Canvas-bag", "Canvas-map", "Canvas-locker",   "Canvas-menu",
     "Canvas-refresh", "Canvas-die", "Canvas-npc", "Canvas-campfire", "Canvas-notebook"};
 
 GameObject* Hidden(GameObject* go) {
@@ -75,33 +75,39 @@ void BuildVitalBars(UIGameDirector& d, GameObject* main) {
     grid->spacing = {4, 0};
     d.debuffBarObj = Hidden(debuffBar);
 
-    d.torchImg = content::ui::MakeBar(main, "TorchIcon", {kTopLeft, {16, -182}, {48, 48}}, {1.0f, 0.55f, 0.1f, 1}, 1.0f);
+    d.torchImg = content::ui::MakeBar(main, "TorchIcon", {kTopLeft, {16, -182}, {48, 48}},
+                                      {1.0f, 0.55f, 0.1f, 1}, 1.0f);
     d.torchNodeObj = Hidden(d.torchImg->transform()->parent()->gameObject());
 }
 
 void BuildCentre(UIGameDirector& d, GameObject* main) {
-    d.sniper_Obj = Hidden(content::ui::MakeImage(main, "ScopeOverlay", {kCentre, {0, 0}, {1136, 640}},
-                                                 {0, 0, 0, 0.75f})->gameObject());
+    d.sniper_Obj =
+        Hidden(content::ui::MakeImage(main, "ScopeOverlay", {kCentre, {0, 0}, {1136, 640}}, {0, 0, 0, 0.75f})
+                   ->gameObject());
     d.sniper_Obj->GetComponent<engine::Image>()->raycastTarget = false;
-    d.hplowPicture = Hidden(content::ui::MakeImage(main, "HPLowOverlay", {kCentre, {0, 0}, {1136, 640}},
-                                                   {0.8f, 0, 0, 0.3f})->gameObject());
+    d.hplowPicture = Hidden(
+        content::ui::MakeImage(main, "HPLowOverlay", {kCentre, {0, 0}, {1136, 640}}, {0.8f, 0, 0, 0.3f})
+            ->gameObject());
     d.hplowPicture->GetComponent<engine::Image>()->raycastTarget = false;
 
     auto* crosshair = content::ui::MakeImage(main, "Crosshair", {kCentre, {0, 0}, {8, 8}}, kWhite);
     crosshair->raycastTarget = false;
     d.CrosshairSpriteObj = crosshair->gameObject();
     d.pickUpItemLabelObj =
-        content::ui::MakeLabel(main, "PickUpLabel", {kCentre, {0, -60}, {320, 30}}, "", 20, kWhite)->gameObject();
+        content::ui::MakeLabel(main, "PickUpLabel", {kCentre, {0, -60}, {320, 30}}, "", 20, kWhite)
+            ->gameObject();
 
     d.timeT = content::ui::MakeLabel(main, "TimeText", {kTop, {0, -8}, {140, 32}}, "", 28, kWhite);
     d.dayT = content::ui::MakeLabel(main, "DayText", {kTop, {0, -42}, {140, 24}}, "", 20, kWhite);
-    d.cutdownNode = Hidden(content::ui::MakeImage(main, "CountdownNode", {kTop, {0, -74}, {260, 40}},
-                                                  {0.6f, 0.1f, 0.1f, 0.8f})->gameObject());
+    d.cutdownNode = Hidden(
+        content::ui::MakeImage(main, "CountdownNode", {kTop, {0, -74}, {260, 40}}, {0.6f, 0.1f, 0.1f, 0.8f})
+            ->gameObject());
 }
 
 void BuildActions(UIGameDirector& d, GameObject* main) {
     auto* normal = content::ui::MakeNode(main, "ActionsWalking", {kBottomRight, {-16, 96}, {320, 300}});
-    content::ui::MakeButton(normal, "FireBtn", {kBottomRight, {0, 0}, {140, 140}}, "", {0.7f, 0.2f, 0.2f, 0.9f});
+    content::ui::MakeButton(normal, "FireBtn", {kBottomRight, {0, 0}, {140, 140}}, "",
+                            {0.7f, 0.2f, 0.2f, 0.9f});
     content::ui::MakeButton(normal, "UseBtn", {kBottomRight, {-160, 0}, {84, 84}}, "", kButton);
     content::ui::MakeButton(normal, "InstallBtn", {kBottomRight, {-160, 100}, {84, 84}}, "", kButton);
     content::ui::MakeButton(normal, "JumpBtn", {kBottomRight, {0, 160}, {84, 84}}, "", kButton);
@@ -110,19 +116,25 @@ void BuildActions(UIGameDirector& d, GameObject* main) {
 
     auto* car = content::ui::MakeNode(main, "ActionsDriving", {kBottomRight, {-16, 96}, {320, 300}});
     content::ui::MakeButton(car, "GasBtn", {kBottomRight, {0, 0}, {120, 140}}, "", {0.2f, 0.6f, 0.25f, 0.9f});
-    content::ui::MakeButton(car, "BrakeBtn", {kBottomRight, {-140, 0}, {120, 100}}, "", {0.7f, 0.2f, 0.2f, 0.9f});
+    content::ui::MakeButton(car, "BrakeBtn", {kBottomRight, {-140, 0}, {120, 100}}, "",
+                            {0.7f, 0.2f, 0.2f, 0.9f});
     content::ui::MakeButton(car, "BackBtn", {kBottomRight, {-140, 120}, {120, 70}}, "", kButton);
-    auto* oil = content::ui::MakeBar(car, "OilGauge", {kBottomRight, {0, 220}, {200, 16}}, {0.9f, 0.75f, 0.2f, 1}, 1.0f);
+    auto* oil = content::ui::MakeBar(car, "OilGauge", {kBottomRight, {0, 220}, {200, 16}},
+                                     {0.9f, 0.75f, 0.2f, 1}, 1.0f);
     auto* slider = oil->transform()->parent()->gameObject()->AddComponent<engine::Slider>();
     slider->interactable = false;
     d.CarOilSlider = slider;
     d.action_carObjs = Hidden(car);
 
-    d.CarOnBtn = Hidden(content::ui::MakeButton(main, "CarOnBtn", {kRight, {-16, 40}, {96, 60}}, "", kConfirm));
-    d.CarOffBtn = Hidden(content::ui::MakeButton(main, "CarOffBtn", {kRight, {-16, 40}, {96, 60}}, "", kButton));
-    d.dynicBtn = Hidden(content::ui::MakeButton(main, "DynicBtn", {kRight, {-130, 40}, {80, 80}}, "", kButton));
+    d.CarOnBtn =
+        Hidden(content::ui::MakeButton(main, "CarOnBtn", {kRight, {-16, 40}, {96, 60}}, "", kConfirm));
+    d.CarOffBtn =
+        Hidden(content::ui::MakeButton(main, "CarOffBtn", {kRight, {-16, 40}, {96, 60}}, "", kButton));
+    d.dynicBtn =
+        Hidden(content::ui::MakeButton(main, "DynicBtn", {kRight, {-130, 40}, {80, 80}}, "", kButton));
 
-    d.cilp = Hidden(content::ui::MakeImage(main, "ClipCounter", {kBottomRight, {-180, 250}, {90, 36}}, kPanel)->gameObject());
+    d.cilp = Hidden(content::ui::MakeImage(main, "ClipCounter", {kBottomRight, {-180, 250}, {90, 36}}, kPanel)
+                        ->gameObject());
     content::ui::MakeLabel(d.cilp, "Text", {kCentre, {0, 0}, {90, 36}}, "", 22, kWhite);
 
     auto* bagBtn = content::ui::MakeButton(main, "BagBtn", {kTopRight, {-16, -16}, {72, 72}}, "", kButton);
@@ -135,19 +147,24 @@ void BuildActions(UIGameDirector& d, GameObject* main) {
 // Drawn first, under everything else on the main screen.
 void BuildControls(UIGameDirector& d, GameObject* main) {
     auto* controls = content::ui::MakeStretched(main, "PlayerControl");
-    auto* pad = content::ui::MakeImage(controls, "LookPad", {kBottomRight, {0, 0}, {568, 640}}, {1, 1, 1, 0.02f});
+    auto* pad =
+        content::ui::MakeImage(controls, "LookPad", {kBottomRight, {0, 0}, {568, 640}}, {1, 1, 1, 0.02f});
     pad->gameObject()->AddComponent<engine::TouchPad>();
-    auto* stick = content::ui::MakeImage(controls, "Joystick", {kBottomLeft, {60, 60}, {200, 200}}, {1, 1, 1, 0.15f});
+    auto* stick =
+        content::ui::MakeImage(controls, "Joystick", {kBottomLeft, {60, 60}, {200, 200}}, {1, 1, 1, 0.15f});
     stick->gameObject()->AddComponent<engine::TouchJoystick>()->radius = 100.0f;
-    content::ui::MakeImage(stick->gameObject(), "Knob", {kCentre, {0, 0}, {80, 80}}, {1, 1, 1, 0.4f})->raycastTarget = false;
+    content::ui::MakeImage(stick->gameObject(), "Knob", {kCentre, {0, 0}, {80, 80}}, {1, 1, 1, 0.4f})
+        ->raycastTarget = false;
     d.playerControlObj = controls;
 }
 
 GameObject* BuildInfoCanvas(UIGameDirector& d) {
     auto* info = content::ui::MakeCanvas("Canvas-info", 30);
-    auto* notice = content::ui::MakeImage(info, "SystemNotice", {kLeft, {16, 40}, {380, 120}}, {0, 0, 0, 0.5f});
+    auto* notice =
+        content::ui::MakeImage(info, "SystemNotice", {kLeft, {16, 40}, {380, 120}}, {0, 0, 0, 0.5f});
     notice->raycastTarget = false;
-    d.systemNoticeT = content::ui::MakeLabel(notice->gameObject(), "Text", {kCentre, {0, 0}, {360, 112}}, "", 18, kWhite);
+    d.systemNoticeT =
+        content::ui::MakeLabel(notice->gameObject(), "Text", {kCentre, {0, 0}, {360, 112}}, "", 18, kWhite);
     d.systemNoticeObj = Hidden(notice->gameObject());
 
     auto* tip = content::ui::MakeImage(info, "TipInGame", {kCentre, {0, 130}, {640, 40}}, {0, 0, 0, 0.6f});
@@ -155,7 +172,8 @@ GameObject* BuildInfoCanvas(UIGameDirector& d) {
     content::ui::MakeLabel(tip->gameObject(), "Text", {kCentre, {0, 0}, {620, 36}}, "", 22, kWhite);
     d.tipInGame = Hidden(tip->gameObject());
 
-    auto* cold = content::ui::MakeImage(info, "ColdTip", {kTop, {0, -110}, {1136, 60}}, {0.55f, 0.8f, 1.0f, 0.35f});
+    auto* cold =
+        content::ui::MakeImage(info, "ColdTip", {kTop, {0, -110}, {1136, 60}}, {0.55f, 0.8f, 1.0f, 0.35f});
     cold->raycastTarget = false;
     d.tips_coldObj = Hidden(cold->gameObject());
     return info;
@@ -179,11 +197,12 @@ GameObject* BuildTipsCanvas(UIGameDirector& d) {
     auto* input = field->gameObject()->AddComponent<engine::InputField>();
     input->characterLimit = 20;
     d.tips_inputFieldIF = input;
-    d.tips_inputFieldBtn =
-        content::ui::MakeButton(d.tips_inputFieldObj, "ConfirmBtn", {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
+    d.tips_inputFieldBtn = content::ui::MakeButton(d.tips_inputFieldObj, "ConfirmBtn",
+                                                   {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
 
     auto* flash = content::ui::MakeStretched(tips, "TipsAttack");
-    content::ui::MakeImage(flash, "Flash", {kCentre, {0, 0}, {1136, 640}}, {0.9f, 0, 0, 0.45f})->raycastTarget = false;
+    content::ui::MakeImage(flash, "Flash", {kCentre, {0, 0}, {1136, 640}}, {0.9f, 0, 0, 0.45f})
+        ->raycastTarget = false;
     d.tips_attackObj = Hidden(flash);
 
     d.tips_buttonObj = Dialog(tips, "TipsButton", d.tips_buttonT);
@@ -191,7 +210,8 @@ GameObject* BuildTipsCanvas(UIGameDirector& d) {
         content::ui::MakeButton(d.tips_buttonObj, "SureBtn", {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
 
     d.tips_LockObj = Dialog(tips, "TipsLock", d.tips_lockT);
-    d.tips_lockBtn = content::ui::MakeButton(d.tips_LockObj, "LockBtn", {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
+    d.tips_lockBtn =
+        content::ui::MakeButton(d.tips_LockObj, "LockBtn", {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
     d.tips_lockBtn->gameObject()->AddComponent<UIIapItem>()->index = kCombinationEntry;
     return tips;
 }

@@ -2,8 +2,6 @@
 // that does not exist, a text the code asks for that is missing, a name the rules look for that no
 // item carries, a Chinese text left empty.
 
-#include "TsvTable.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,16 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "TsvTable.h"
+
 namespace {
 
-const std::vector<std::string> kKindTables = {"TDrug", "TFood", "TWeapon", "TArmor", "TTool", "TCar", "TStaff"};
-const std::map<char, std::string> kKindByDigit = {{'1', "Drug"},   {'2', "Food"}, {'3', "Weapon"},
-                                                  {'4', "Armor"},  {'5', "Tool"}, {'6', "Car"},
+const std::vector<std::string> kKindTables = {"TDrug", "TFood", "TWeapon", "TArmor",
+                                              "TTool", "TCar",  "TStaff"};
+const std::map<char, std::string> kKindByDigit = {{'1', "Drug"},  {'2', "Food"}, {'3', "Weapon"},
+                                                  {'4', "Armor"}, {'5', "Tool"}, {'6', "Car"},
                                                   {'9', "Staff"}};
-const std::map<std::string, std::string> kTableOfKind = {{"Drug", "TDrug"},   {"Food", "TFood"},
-                                                         {"Weapon", "TWeapon"}, {"Armor", "TArmor"},
-                                                         {"Tool", "TTool"},   {"Car", "TCar"},
-                                                         {"Staff", "TStaff"}};
+const std::map<std::string, std::string> kTableOfKind = {
+    {"Drug", "TDrug"}, {"Food", "TFood"}, {"Weapon", "TWeapon"}, {"Armor", "TArmor"},
+    {"Tool", "TTool"}, {"Car", "TCar"},   {"Staff", "TStaff"}};
 
 bool IsInt(const std::string& s, int* value = nullptr) {
     int v = 0;
@@ -91,10 +91,18 @@ protected:
 TEST_F(ShippedTables, EveryTableHasTheRecordColumnsAndUniqueKeys) {
     const std::map<std::string, std::vector<std::string>> columns = {
         {"TItem", {"ID", "Type"}},
-        {"TDrug", {"ID", "Name", "NameChinese", "Immunity", "Health", "Intro", "IntroChinese", "Weight", "Durable", "Effect"}},
-        {"TFood", {"ID", "Name", "NameChinese", "Hunger", "Thirst", "Freshness", "SideEffect", "Weight", "Durable", "SoundType", "Intro", "IntroChinese"}},
-        {"TWeapon", {"ID", "Name", "NameChinese", "Damage", "Speed", "Clip", "Weight", "Durable", "Intro", "IntroChinese"}},
-        {"TArmor", {"ID", "Name", "NameChinese", "Capacity", "Location", "DamageReduction", "Weight", "Durable", "Intro", "IntroChinese"}},
+        {"TDrug",
+         {"ID", "Name", "NameChinese", "Immunity", "Health", "Intro", "IntroChinese", "Weight", "Durable",
+          "Effect"}},
+        {"TFood",
+         {"ID", "Name", "NameChinese", "Hunger", "Thirst", "Freshness", "SideEffect", "Weight", "Durable",
+          "SoundType", "Intro", "IntroChinese"}},
+        {"TWeapon",
+         {"ID", "Name", "NameChinese", "Damage", "Speed", "Clip", "Weight", "Durable", "Intro",
+          "IntroChinese"}},
+        {"TArmor",
+         {"ID", "Name", "NameChinese", "Capacity", "Location", "DamageReduction", "Weight", "Durable",
+          "Intro", "IntroChinese"}},
         {"TTool", {"ID", "Name", "NameChinese", "Weight", "Durable", "Intro", "IntroChinese"}},
         {"TCar", {"ID", "Name", "Weight", "Durable", "OilMass", "Intro"}},
         {"TStaff", {"ID", "Name", "NameChinese", "Weight", "Durable", "Intro", "IntroChinese"}},
@@ -127,7 +135,8 @@ TEST_F(ShippedTables, ItemIndexAndKindTablesAgree) {
     }
     for (const auto& table : kKindTables)
         for (const auto& id : T(table).Keys())
-            EXPECT_EQ(kTableOfKind.at(KindOf(id)), table) << id << " in " << table << " is not indexed as such";
+            EXPECT_EQ(kTableOfKind.at(KindOf(id)), table)
+                << id << " in " << table << " is not indexed as such";
 }
 
 TEST_F(ShippedTables, ShownNamesAndTextsAreFilledInBothLanguages) {
@@ -137,7 +146,8 @@ TEST_F(ShippedTables, ShownNamesAndTextsAreFilledInBothLanguages) {
             std::string where = table + " " + t.rows[r][0];
             std::vector<std::string> shown = {"Name", "Intro"};
             if (table != "TCar") shown.insert(shown.end(), {"NameChinese", "IntroChinese"});
-            for (const auto& column : shown) EXPECT_FALSE(t.Cell(r, column).empty()) << where << " " << column;
+            for (const auto& column : shown)
+                EXPECT_FALSE(t.Cell(r, column).empty()) << where << " " << column;
             for (const auto& column : {"Name", "NameChinese"}) {
                 std::string name = t.Cell(r, column);
                 EXPECT_EQ(name.find_first_of(",;"), std::string::npos) << where << ": '" << name << "'";
@@ -168,7 +178,8 @@ TEST_F(ShippedTables, ItemValuesAreWhatTheRulesCanRead) {
     }
     const TsvTable& food = T("TFood");
     for (size_t r = 0; r < food.rows.size(); ++r) {
-        EXPECT_TRUE(IsInt(food.Cell(r, "SideEffect"))) << food.rows[r][0] << ": SideEffect must be an integer";
+        EXPECT_TRUE(IsInt(food.Cell(r, "SideEffect")))
+            << food.rows[r][0] << ": SideEffect must be an integer";
         int fresh = 0;
         EXPECT_TRUE(IsInt(food.Cell(r, "Freshness"), &fresh) && fresh > 0) << food.rows[r][0];
     }
@@ -190,37 +201,64 @@ TEST_F(ShippedTables, ItemValuesAreWhatTheRulesCanRead) {
     for (size_t r = 0; r < cars.rows.size(); ++r)
         for (const auto& column : {"Durable", "OilMass"}) {
             int v = -1;
-            EXPECT_TRUE(IsInt(cars.Cell(r, column), &v) && v >= 0 && v <= 100) << cars.rows[r][0] << " " << column;
+            EXPECT_TRUE(IsInt(cars.Cell(r, column), &v) && v >= 0 && v <= 100)
+                << cars.rows[r][0] << " " << column;
         }
 }
 
 TEST_F(ShippedTables, ItemsTheRulesNameExist) {
     // Held items recognised by their name.
     const std::vector<std::pair<std::string, std::vector<std::string>>> byName = {
-        {"TTool", {"Gas", "Jack", "Flint", "Binoculars", "Canteen", "Empty Jar", "Fertilizer", "Flashlight",
-                   "Night-vision", "PlantedSlot", "Campfire", "Generator", "Locker", "Sandbag", "Spotlight",
-                   "Barbed Wire", "Torch", "Signal shell"}},
+        {"TTool",
+         {"Gas", "Jack", "Flint", "Binoculars", "Canteen", "Empty Jar", "Fertilizer", "Flashlight",
+          "Night-vision", "PlantedSlot", "Campfire", "Generator", "Locker", "Sandbag", "Spotlight",
+          "Barbed Wire", "Torch", "Signal shell"}},
         {"TWeapon", {"AWP", "Chainsaw", "Sharp Stone"}},
     };
     for (const auto& [table, names] : byName) {
         std::set<std::string> present;
         const TsvTable& t = T(table);
         for (size_t r = 0; r < t.rows.size(); ++r) present.insert(t.Cell(r, "Name"));
-        for (const auto& name : names) EXPECT_TRUE(present.count(name)) << table << " has no item named " << name;
+        for (const auto& name : names)
+            EXPECT_TRUE(present.count(name)) << table << " has no item named " << name;
     }
     bool seed = false;
-    for (size_t r = 0; r < T("TTool").rows.size(); ++r) seed |= T("TTool").Cell(r, "Name").find("Seed") != std::string::npos;
+    for (size_t r = 0; r < T("TTool").rows.size(); ++r)
+        seed |= T("TTool").Cell(r, "Name").find("Seed") != std::string::npos;
     EXPECT_TRUE(seed) << "no tool a planting plot takes";
 
     // Ids the code names, with the name the code expects where it gives one.
     const std::vector<std::pair<std::string, std::string>> byId = {
-        {"500401", ""}, {"500701", "Signal shell"}, {"300801", "Sharp Stone"}, {"500605", "Torch"},
-        {"500601", "Locker"}, {"500602", "Campfire"}, {"500501", "Generator"}, {"500603", "Sandbag"},
-        {"500502", "Spotlight"}, {"500301", "Canteen"}, {"500607", "Empty Jar"}, {"500606", ""},
-        {"200401", ""}, {"200402", ""}, {"200403", "Canned Infected Water"}, {"200404", "Jugged Infected Water"},
-        {"200405", ""}, {"200406", ""}, {"200407", ""}, {"200107", "Chips"},
-        {"200201", ""}, {"200202", ""}, {"200203", ""}, {"200204", ""}, {"200205", ""},
-        {"900201", ""}, {"900301", ""}, {"900302", ""}, {"200101", ""}, {"200102", ""},
+        {"500401", ""},
+        {"500701", "Signal shell"},
+        {"300801", "Sharp Stone"},
+        {"500605", "Torch"},
+        {"500601", "Locker"},
+        {"500602", "Campfire"},
+        {"500501", "Generator"},
+        {"500603", "Sandbag"},
+        {"500502", "Spotlight"},
+        {"500301", "Canteen"},
+        {"500607", "Empty Jar"},
+        {"500606", ""},
+        {"200401", ""},
+        {"200402", ""},
+        {"200403", "Canned Infected Water"},
+        {"200404", "Jugged Infected Water"},
+        {"200405", ""},
+        {"200406", ""},
+        {"200407", ""},
+        {"200107", "Chips"},
+        {"200201", ""},
+        {"200202", ""},
+        {"200203", ""},
+        {"200204", ""},
+        {"200205", ""},
+        {"900201", ""},
+        {"900301", ""},
+        {"900302", ""},
+        {"200101", ""},
+        {"200102", ""},
     };
     for (const auto& [id, name] : byId) {
         EXPECT_TRUE(Known(id)) << id;
@@ -238,12 +276,15 @@ TEST_F(ShippedTables, ItemsTheRulesNameExist) {
 }
 
 TEST_F(ShippedTables, EveryDropRangeAndSpawnPrefixHasRows) {
-    struct Range { int first; int count; };
+    struct Range {
+        int first;
+        int count;
+    };
     const std::vector<Range> food = {{200101, 34}, {200401, 1}};
-    const std::vector<Range> other = {{300101, 5}, {300201, 5}, {300301, 1}, {300401, 1}, {300601, 3},
+    const std::vector<Range> other = {{300101, 5},  {300201, 5}, {300301, 1}, {300401, 1}, {300601, 3},
                                       {400101, 33}, {400301, 6}, {400401, 3}, {400501, 4}, {400601, 1},
-                                      {400701, 1}, {400801, 1}, {500101, 2}, {500201, 2}, {500301, 1},
-                                      {500401, 1}, {500501, 1}, {900101, 2}, {900201, 6}, {900401, 2}};
+                                      {400701, 1},  {400801, 1}, {500101, 2}, {500201, 2}, {500301, 1},
+                                      {500401, 1},  {500501, 1}, {900101, 2}, {900201, 6}, {900401, 2}};
     for (const auto& ranges : {food, other})
         for (const auto& range : ranges)
             for (int id = range.first; id < range.first + range.count; ++id)
@@ -331,7 +372,8 @@ TEST_F(ShippedTables, NpcRecipesReferToKnownRows) {
         EXPECT_EQ(recipe.find('%'), std::string::npos) << where;
         auto entries = Entries(recipe, where);
         EXPECT_FALSE(entries.empty()) << where;
-        for (const auto& e : entries) EXPECT_TRUE(tileKinds.count(KindOf(e.id))) << where << ": no tile for " << e.id;
+        for (const auto& e : entries)
+            EXPECT_TRUE(tileKinds.count(KindOf(e.id))) << where << ": no tile for " << e.id;
     }
 }
 
@@ -349,7 +391,8 @@ TEST_F(ShippedTables, DismantlingHoldsEveryKeyTheScreenDerives) {
         }
         auto outputs = Entries(resolve.Get(key, "OriginList"), "Resolve " + key);
         EXPECT_FALSE(outputs.empty()) << key;
-        for (const auto& e : outputs) EXPECT_EQ(KindOf(e.id), "Staff") << "Resolve " << key << " gives " << e.id;
+        for (const auto& e : outputs)
+            EXPECT_EQ(KindOf(e.id), "Staff") << "Resolve " << key << " gives " << e.id;
     }
 }
 
@@ -364,7 +407,8 @@ TEST_F(ShippedTables, LettersAndShopEntriesAreComplete) {
     EXPECT_EQ(shop.Keys(), entries);
     for (const auto& index : shop.Keys()) {
         std::string price = shop.Get(index, "Price");
-        EXPECT_TRUE(!price.empty() && std::stod(price) >= 0) << "entry " << index << " price '" << price << "'";
+        EXPECT_TRUE(!price.empty() && std::stod(price) >= 0)
+            << "entry " << index << " price '" << price << "'";
         int i = std::stoi(index);
         if (i > 11) continue;
         // A pack fills the new bag cell by cell, and a new bag has 10 cells.

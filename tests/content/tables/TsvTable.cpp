@@ -23,10 +23,14 @@ std::string Unescape(const std::string& cell, bool* ok) {
             continue;
         }
         char next = i + 1 < cell.size() ? cell[i + 1] : '\0';
-        if (next == 't') out += '\t';
-        else if (next == 'n') out += '\n';
-        else if (next == '\\') out += '\\';
-        else *ok = false;
+        if (next == 't')
+            out += '\t';
+        else if (next == 'n')
+            out += '\n';
+        else if (next == '\\')
+            out += '\\';
+        else
+            *ok = false;
         ++i;
     }
     return out;

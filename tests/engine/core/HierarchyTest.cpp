@@ -31,9 +31,9 @@ TEST_F(HierarchyTest, EulerAnglesRoundTrip) {
     struct Case {
         Vector3 in, out;
     } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},         {{0, 90, 0}, {0, 90, 0}},     {{0, 270, 0}, {0, 270, 0}},
-        {{0, -90, 0}, {0, 270, 0}},     {{30, 45, 60}, {30, 45, 60}}, {{-30, 0, 0}, {330, 0, 0}},
-        {{0, 0, -45}, {0, 0, 315}},     {{10, 370, 0}, {10, 10, 0}},
+        {{0, 0, 0}, {0, 0, 0}},     {{0, 90, 0}, {0, 90, 0}},     {{0, 270, 0}, {0, 270, 0}},
+        {{0, -90, 0}, {0, 270, 0}}, {{30, 45, 60}, {30, 45, 60}}, {{-30, 0, 0}, {330, 0, 0}},
+        {{0, 0, -45}, {0, 0, 315}}, {{10, 370, 0}, {10, 10, 0}},
     };
     for (const auto& c : cases) {
         Vector3 back = Math::EulerAngles(Math::Euler(c.in));
@@ -130,7 +130,7 @@ TEST_F(HierarchyTest, LookupsByNamePathAndTag) {
     EXPECT_EQ(GameObject::FindWithTag("MainCamera"), pivot);
 
     head->SetActive(false);
-    EXPECT_EQ(GameObject::Find("Pivot"), nullptr);  // only active objects are found
+    EXPECT_EQ(GameObject::Find("Pivot"), nullptr);                         // only active objects are found
     EXPECT_EQ(root->transform()->Find("Head/Pivot"), pivot->transform());  // a path finds inactive too
     EXPECT_EQ(GameObject::FindWithTag("MainCamera"), nullptr);
 }

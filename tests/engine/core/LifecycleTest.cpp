@@ -165,7 +165,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     Object::Destroy(p->gameObject());
     EXPECT_TRUE(ref);
     EXPECT_EQ(GameObject::Find("p"), p->gameObject());  // still found until the frame ends
-    Step();  // the frame still runs it, then ends it
+    Step();                                             // the frame still runs it, then ends it
     EXPECT_FALSE(ref);
     EXPECT_EQ(gCalls, (Calls{"p.Update", "p.OnDisable", "p.OnDestroy"}));
 }

@@ -164,7 +164,7 @@ TEST_F(SchedulingTest, RoutineWaitsAndAwaitsAnother) {
     StepSeconds(0.5f, 0.25f);
     Step(1, 0.25f);
     EXPECT_EQ(timed->calls, (std::vector<std::string>{"begin", "after seconds", "next frame", "child",
-                                                       "child done", "after child"}));
+                                                      "child done", "after child"}));
     EXPECT_EQ(engine().RunningRoutineCount(), 0u);
 }
 

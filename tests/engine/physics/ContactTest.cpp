@@ -210,11 +210,13 @@ TEST_F(ContactTest, SameInputsGiveSameResults) {
         Floor();
         for (int i = 0; i < 5; ++i) {
             auto* b = Box("Crate" + std::to_string(i), {0.3f * i, 1.0f + 1.1f * i, 0.1f * i}, {1, 1, 1});
-            b->gameObject()->AddComponent<Rigidbody>()->AddTorque({0.5f, 0, 0.3f * i}, ForceMode::VelocityChange);
+            b->gameObject()->AddComponent<Rigidbody>()->AddTorque({0.5f, 0, 0.3f * i},
+                                                                  ForceMode::VelocityChange);
         }
         Step(100, 0.02f);
         std::vector<Vector3> out;
-        for (int i = 0; i < 5; ++i) out.push_back(GameObject::Find("Crate" + std::to_string(i))->transform()->position());
+        for (int i = 0; i < 5; ++i)
+            out.push_back(GameObject::Find("Crate" + std::to_string(i))->transform()->position());
         return out;
     };
     EXPECT_EQ(run(), run());

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/physics/MeshCollider.h"
 #include "engine/Time.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 

@@ -15,8 +15,8 @@
 // Small scenes of boxes, spheres and capsules for the physics tests.
 class PhysicsTest : public testsupport::EngineTest {
 public:
-    static engine::BoxCollider* Box(const std::string& name, const engine::Vector3& pos, const engine::Vector3& size,
-                                    bool trigger = false) {
+    static engine::BoxCollider* Box(const std::string& name, const engine::Vector3& pos,
+                                    const engine::Vector3& size, bool trigger = false) {
         auto* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(pos);
         auto* box = go->AddComponent<engine::BoxCollider>();
@@ -24,7 +24,8 @@ public:
         box->SetIsTrigger(trigger);
         return box;
     }
-    static engine::CharacterController* Controller(const engine::Vector3& pos, const std::string& name = "Player") {
+    static engine::CharacterController* Controller(const engine::Vector3& pos,
+                                                   const std::string& name = "Player") {
         auto* go = engine::GameObject::Create(name);
         go->tag = name;
         go->transform()->SetPosition(pos);
@@ -42,9 +43,15 @@ public:
     void OnTriggerEnter(engine::Collider* c) override { log.push_back("TriggerEnter(" + c->name() + ")"); }
     void OnTriggerStay(engine::Collider* c) override { log.push_back("TriggerStay(" + c->name() + ")"); }
     void OnTriggerExit(engine::Collider* c) override { log.push_back("TriggerExit(" + c->name() + ")"); }
-    void OnCollisionEnter(const engine::Collision& c) override { log.push_back("CollisionEnter(" + c.gameObject->name + ")"); }
-    void OnCollisionStay(const engine::Collision& c) override { log.push_back("CollisionStay(" + c.gameObject->name + ")"); }
-    void OnCollisionExit(const engine::Collision& c) override { log.push_back("CollisionExit(" + c.gameObject->name + ")"); }
+    void OnCollisionEnter(const engine::Collision& c) override {
+        log.push_back("CollisionEnter(" + c.gameObject->name + ")");
+    }
+    void OnCollisionStay(const engine::Collision& c) override {
+        log.push_back("CollisionStay(" + c.gameObject->name + ")");
+    }
+    void OnCollisionExit(const engine::Collision& c) override {
+        log.push_back("CollisionExit(" + c.gameObject->name + ")");
+    }
     void OnControllerColliderHit(const engine::ControllerColliderHit& h) override { hits.push_back(h); }
     int Count(const std::string& entry) const {
         int n = 0;

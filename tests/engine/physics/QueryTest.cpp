@@ -33,7 +33,9 @@ struct RayCase {
     float expectDistance;
 };
 
-void OneBox() { PhysicsTest::Floor(); }
+void OneBox() {
+    PhysicsTest::Floor();
+}
 void TriggerAbove() {
     PhysicsTest::Floor();
     PhysicsTest::Box("Zone", {0, 2, 0}, {2, 2, 2}, true);
@@ -46,22 +48,60 @@ void StartInside() {
     PhysicsTest::Floor();
     PhysicsTest::Box("Around", {0, 5, 0}, {2, 2, 2});
 }
-void OnSurface() { PhysicsTest::Box("Top", {0, 4.5f, 0}, {2, 1, 2}); }
+void OnSurface() {
+    PhysicsTest::Box("Top", {0, 4.5f, 0}, {2, 1, 2});
+}
 
 const RayCase kRays[] = {
-    {"hits the floor", OneBox, {0, 5, 0}, LayerMask::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "Floor", 5},
-    {"reports a trigger by default", TriggerAbove, {0, 5, 0}, LayerMask::DefaultRaycastLayers,
-     QueryTriggerInteraction::UseGlobal, "Zone", 2},
-    {"passes a trigger when told", TriggerAbove, {0, 5, 0}, LayerMask::DefaultRaycastLayers,
-     QueryTriggerInteraction::Ignore, "Floor", 5},
-    {"passes Ignore Raycast by default", IgnoredLayer, {0, 5, 0}, LayerMask::DefaultRaycastLayers,
-     QueryTriggerInteraction::UseGlobal, "Floor", 5},
-    {"sees Ignore Raycast in an all-layers mask", IgnoredLayer, {0, 5, 0}, LayerMask::AllLayers,
-     QueryTriggerInteraction::UseGlobal, "Item", 2.5f},
-    {"misses the box it starts in", StartInside, {0, 5, 0}, LayerMask::DefaultRaycastLayers,
-     QueryTriggerInteraction::UseGlobal, "Floor", 5},
-    {"never hits at distance 0", OnSurface, {0, 5, 0}, LayerMask::DefaultRaycastLayers,
-     QueryTriggerInteraction::UseGlobal, nullptr, 0},
+    {"hits the floor",
+     OneBox,
+     {0, 5, 0},
+     LayerMask::DefaultRaycastLayers,
+     QueryTriggerInteraction::UseGlobal,
+     "Floor",
+     5},
+    {"reports a trigger by default",
+     TriggerAbove,
+     {0, 5, 0},
+     LayerMask::DefaultRaycastLayers,
+     QueryTriggerInteraction::UseGlobal,
+     "Zone",
+     2},
+    {"passes a trigger when told",
+     TriggerAbove,
+     {0, 5, 0},
+     LayerMask::DefaultRaycastLayers,
+     QueryTriggerInteraction::Ignore,
+     "Floor",
+     5},
+    {"passes Ignore Raycast by default",
+     IgnoredLayer,
+     {0, 5, 0},
+     LayerMask::DefaultRaycastLayers,
+     QueryTriggerInteraction::UseGlobal,
+     "Floor",
+     5},
+    {"sees Ignore Raycast in an all-layers mask",
+     IgnoredLayer,
+     {0, 5, 0},
+     LayerMask::AllLayers,
+     QueryTriggerInteraction::UseGlobal,
+     "Item",
+     2.5f},
+    {"misses the box it starts in",
+     StartInside,
+     {0, 5, 0},
+     LayerMask::DefaultRaycastLayers,
+     QueryTriggerInteraction::UseGlobal,
+     "Floor",
+     5},
+    {"never hits at distance 0",
+     OnSurface,
+     {0, 5, 0},
+     LayerMask::DefaultRaycastLayers,
+     QueryTriggerInteraction::UseGlobal,
+     nullptr,
+     0},
 };
 
 TEST_F(QueryTest, RayRules) {
@@ -141,7 +181,8 @@ TEST_F(QueryTest, OverlapSphereFindsCollidersTriggersAndControllers) {
     for (auto* c : Physics::OverlapSphere({0, 1, 0}, 3.0f)) names.push_back(c->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Floor", "Near", "Zone", "Player"}));
     names.clear();
-    for (auto* c : Physics::OverlapSphere({0, 1, 0}, 3.0f, LayerMask::AllLayers, QueryTriggerInteraction::Ignore))
+    for (auto* c :
+         Physics::OverlapSphere({0, 1, 0}, 3.0f, LayerMask::AllLayers, QueryTriggerInteraction::Ignore))
         names.push_back(c->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Floor", "Near", "Player"}));
 }

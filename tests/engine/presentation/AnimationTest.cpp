@@ -70,7 +70,8 @@ TEST_F(AnimationTest, PlayStopsOthersAndOneShotClipsEnd) {
     auto* anim = go->AddComponent<Animation>();
     anim->playAutomatically = false;
     anim->AddClip(std::make_shared<AnimationClip>(
-        "Reload", 2.0f, WrapMode::Once, std::vector<AnimationEvent>{{0.0f, "Value", 4.0f}, {2.0f, "Hit", {}}}));
+        "Reload", 2.0f, WrapMode::Once,
+        std::vector<AnimationEvent>{{0.0f, "Value", 4.0f}, {2.0f, "Hit", {}}}));
     anim->AddClip(std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::Loop));
     EXPECT_FALSE(anim->Play("Missing"));
 
@@ -112,8 +113,10 @@ std::shared_ptr<AnimatorController> ZombieController() {
     c->states = {
         {"Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::Loop), 1.0f},
         {"Run", std::make_shared<AnimationClip>("Run", 1.0f, WrapMode::Loop), 1.0f},
-        {"Attack", std::make_shared<AnimationClip>("Attack", 1.0f, WrapMode::Loop,
-                                                   std::vector<AnimationEvent>{{0.5f, "Hit", {}}}), 1.0f},
+        {"Attack",
+         std::make_shared<AnimationClip>("Attack", 1.0f, WrapMode::Loop,
+                                         std::vector<AnimationEvent>{{0.5f, "Hit", {}}}),
+         1.0f},
         {"Die", std::make_shared<AnimationClip>("Die", 1.0f), 1.0f},
     };
     c->transitions = {

@@ -22,7 +22,9 @@ class RenderTest : public testsupport::EngineTest {};
 class TintEffect : public ImageEffect {
 public:
     std::shared_ptr<Material> mat = std::make_shared<Material>(std::make_shared<Shader>("Tint"));
-    void OnRenderImage(const RenderTexture& src, RenderTexture& dst) override { Graphics::Blit(src, dst, mat); }
+    void OnRenderImage(const RenderTexture& src, RenderTexture& dst) override {
+        Graphics::Blit(src, dst, mat);
+    }
 };
 
 TEST_F(RenderTest, WorldToScreenAndScreenRayAgree) {
@@ -36,7 +38,8 @@ TEST_F(RenderTest, WorldToScreenAndScreenRayAgree) {
         cam->fieldOfView = 50;
         ASSERT_EQ(Camera::main(), cam);
 
-        Vector3 centre = cam->WorldToScreenPoint(go->transform()->position() + go->transform()->forward() * 10.0f);
+        Vector3 centre =
+            cam->WorldToScreenPoint(go->transform()->position() + go->transform()->forward() * 10.0f);
         EXPECT_NEAR(centre.x, size.first / 2.0f, 1e-2);
         EXPECT_NEAR(centre.y, size.second / 2.0f, 1e-2);
         EXPECT_NEAR(centre.z, 10.0f, 1e-3);

@@ -48,8 +48,10 @@ protected:
         rt->anchoredPosition = centre;
         rt->sizeDelta = size;
         go->AddComponent<Image>();
-        if constexpr (std::is_same_v<T, Image>) return go->GetComponent<Image>();
-        else return go->AddComponent<T>();
+        if constexpr (std::is_same_v<T, Image>)
+            return go->GetComponent<Image>();
+        else
+            return go->AddComponent<T>();
     }
     Button* CountingButton(Component* parent, const std::string& name, Vector2 centre, Vector2 size,
                            std::vector<std::string>& log) {
@@ -72,7 +74,8 @@ TEST_F(UiTest, CanvasScalesUniformlyByTheGeometricMeanOfTheRatios) {
         int w, h;
         float scale;
     };
-    for (Case c : {Case{1136, 640, 1.0f}, Case{2272, 1280, 2.0f}, Case{1920, 1080, 1.68882f}, Case{568, 1280, 1.0f}}) {
+    for (Case c :
+         {Case{1136, 640, 1.0f}, Case{2272, 1280, 2.0f}, Case{1920, 1080, 1.68882f}, Case{568, 1280, 1.0f}}) {
         Screen::SetSize(c.w, c.h);
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4) << c.w << "x" << c.h;
         Rect r = rt->ScreenRect();
@@ -182,7 +185,8 @@ TEST_F(UiTest, ToggleGroupKeepsExactlyOneOn) {
         auto* t = Widget<Toggle>(canvas, "tab" + std::to_string(i), {100.0f + 100 * i, 500}, {80, 40});
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
         tabs.push_back(t);
     }
     EventSystem::Click({300, 500});  // the third tab
@@ -273,12 +277,15 @@ TEST_F(UiTest, JoystickAndPadReportThroughTheirEvents) {
     pad->onMove.AddListener([&](Vector2 v) { looks.push_back(v); });
     pad->onMoveEnd.AddListener([&] { log.push_back("pad end"); });
 
-    Input::SetTouches({Touch{0, {190, 150}, {0, 0}, TouchPhase::Began}, Touch{1, {800, 300}, {0, 0}, TouchPhase::Began}});
+    Input::SetTouches(
+        {Touch{0, {190, 150}, {0, 0}, TouchPhase::Began}, Touch{1, {800, 300}, {0, 0}, TouchPhase::Began}});
     Step();
-    Input::SetTouches({Touch{0, {150, 400}, {-40, 250}, TouchPhase::Moved}, Touch{1, {810, 302}, {10, 2}, TouchPhase::Moved}});
+    Input::SetTouches({Touch{0, {150, 400}, {-40, 250}, TouchPhase::Moved},
+                       Touch{1, {810, 302}, {10, 2}, TouchPhase::Moved}});
     Step();
     Step();  // resting fingers: the stick still reports, the pad does not
-    Input::SetTouches({Touch{0, {150, 400}, {0, 0}, TouchPhase::Ended}, Touch{1, {810, 302}, {0, 0}, TouchPhase::Ended}});
+    Input::SetTouches(
+        {Touch{0, {150, 400}, {0, 0}, TouchPhase::Ended}, Touch{1, {810, 302}, {0, 0}, TouchPhase::Ended}});
     Step();
     Step();
 

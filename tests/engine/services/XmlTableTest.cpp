@@ -26,16 +26,11 @@ TEST(XmlTableTest, PathQueriesOnASmallTable) {
         std::optional<std::string> value;
     };
     const Case cases[] = {
-        {"ROOT>0>table>0>@id", "300801"},
-        {"ROOT>0>table>1>@id", "400101"},
-        {"ROOT>0>table>1>@BasicValue", "-3"},
-        {"ROOT>0>note>0", "not a row"},
-        {"ROOT>0>table>2>@id", std::nullopt},
-        {"ROOT>0>table>0>@Missing", std::nullopt},
-        {"ROOT>0>table>x>@id", std::nullopt},
-        {"ROOT>0>table>>@id", std::nullopt},
-        {"ROOT>0>table>0>@", std::nullopt},
-        {"", std::nullopt},
+        {"ROOT>0>table>0>@id", "300801"},     {"ROOT>0>table>1>@id", "400101"},
+        {"ROOT>0>table>1>@BasicValue", "-3"}, {"ROOT>0>note>0", "not a row"},
+        {"ROOT>0>table>2>@id", std::nullopt}, {"ROOT>0>table>0>@Missing", std::nullopt},
+        {"ROOT>0>table>x>@id", std::nullopt}, {"ROOT>0>table>>@id", std::nullopt},
+        {"ROOT>0>table>0>@", std::nullopt},   {"", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

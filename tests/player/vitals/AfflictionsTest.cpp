@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "VitalsFixture.h"
-
 #include "content/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -68,10 +67,14 @@ TEST_F(VitalsTest, DrugCureCodes) {
     auto* bagObj = engine::GameObject::Create("Bag");
     auto* bag = bagObj->AddComponent<UIBagDirector>();
     Step();
-    struct Case { const char* effect; bool bleed, fracture, disease; } cases[] = {
-        {"1", false, false, false}, {"2", true, false, true}, {"3", false, true, true}, {"4", true, true, false},
-        {"0", true, true, true},    {"5", true, true, true},  {"", true, true, true},  {"34", false, true, false},
-        {"03", true, true, true},   {"30", false, true, true}, {"555553", true, true, true},
+    struct Case {
+        const char* effect;
+        bool bleed, fracture, disease;
+    } cases[] = {
+        {"1", false, false, false}, {"2", true, false, true},     {"3", false, true, true},
+        {"4", true, true, false},   {"0", true, true, true},      {"5", true, true, true},
+        {"", true, true, true},     {"34", false, true, false},   {"03", true, true, true},
+        {"30", false, true, true},  {"555553", true, true, true},
     };
     for (auto c : cases) {
         debuff->AllRemoveDebuff();
@@ -116,9 +119,17 @@ TEST_F(VitalsTest, TheFourthStaleFoodBringsDisease) {
 TEST_F(VitalsTest, ColdFollowsNightRainWaterAndCampfires) {
     BuildPlayer();
     Step();
-    struct Case { bool isDay; int coldNight; bool rain; bool underWater; int campfire; bool cold; } cases[] = {
-        {true, 0, false, false, 0, false}, {false, 1, false, false, 0, false}, {false, 0, false, false, 0, true},
-        {true, 1, true, false, 0, true},   {true, 1, false, true, 0, true},    {true, 1, true, false, 1, false},
+    struct Case {
+        bool isDay;
+        int coldNight;
+        bool rain;
+        bool underWater;
+        int campfire;
+        bool cold;
+    } cases[] = {
+        {true, 0, false, false, 0, false},  {false, 1, false, false, 0, false},
+        {false, 0, false, false, 0, true},  {true, 1, true, false, 0, true},
+        {true, 1, false, true, 0, true},    {true, 1, true, false, 1, false},
         {false, 0, false, false, 1, false},
     };
     for (auto c : cases) {
@@ -130,7 +141,8 @@ TEST_F(VitalsTest, ColdFollowsNightRainWaterAndCampfires) {
         debuff->coldTime = 50.0f;
         Step(60);
         if (c.cold)
-            EXPECT_NEAR(debuff->coldTime, 50.0f - 0.475f, 1e-3f) << c.isDay << c.coldNight << c.rain << c.underWater;
+            EXPECT_NEAR(debuff->coldTime, 50.0f - 0.475f, 1e-3f)
+                << c.isDay << c.coldNight << c.rain << c.underWater;
         else
             EXPECT_NEAR(debuff->coldTime, 52.0f, 1e-3f) << c.isDay << c.coldNight << c.rain << c.campfire;
         EXPECT_EQ(debuff->coldDebuff, c.cold);
@@ -236,8 +248,8 @@ TEST_F(VitalsTest, EveryAfflictionKeyIsSavedAndRestored) {
     EXPECT_TRUE(debuff->breathDebuff);
     EXPECT_NEAR(debuff->bleedTime, bleedTime, 0.05f);
     EXPECT_NEAR(debuff->coldTime, 42.5f - 0.475f / 60.0f, 1e-3f);
-    EXPECT_EQ(*globle->cur_debuffList,
-              (List{DebuffType::Bleed, DebuffType::Fracture, DebuffType::Disease, DebuffType::Breath, DebuffType::Cold}));
+    EXPECT_EQ(*globle->cur_debuffList, (List{DebuffType::Bleed, DebuffType::Fracture, DebuffType::Disease,
+                                             DebuffType::Breath, DebuffType::Cold}));
     const float hp = basic().hp;
     StepSeconds(2.1f);  // drowning resumes every 2 s
     EXPECT_FLOAT_EQ(basic().hp, hp - 10.0f);

@@ -1,5 +1,4 @@
 #include "VitalsFixture.h"
-
 #include "content/scenes/playerinfo/Player.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -79,9 +78,10 @@ TEST(RoleAttributesModel, NilTargetsAndUnboundedTotals) {
 
 TEST(RoleAttributesModel, TemporaryBuffExpiresAndGoesOneTickLater) {
     RoleAttributes set;
-    auto buff = std::make_shared<RoleBuff>(RoleBuffType::Buff_1, Timeliness::Temporary, 1.0f, B::Attack, S::Nil, 5, 0);
-    auto debuff =
-        std::make_shared<RoleDebuff>(RoleDebuffType::Debuff_1, Timeliness::Permanent, 0.0f, B::Attack, S::Nil, -2, 0);
+    auto buff = std::make_shared<RoleBuff>(RoleBuffType::Buff_1, Timeliness::Temporary, 1.0f, B::Attack,
+                                           S::Nil, 5, 0);
+    auto debuff = std::make_shared<RoleDebuff>(RoleDebuffType::Debuff_1, Timeliness::Permanent, 0.0f,
+                                               B::Attack, S::Nil, -2, 0);
     set.state.OnBuff(buff);
     set.state.OnDebuff(debuff);
     auto& b = set.calcer.baseAttributes;
@@ -99,12 +99,14 @@ TEST(RoleAttributesModel, DumpTexts) {
     RoleAttributes set;
     set.Tick(0.0f);
     set.calcer.baseAttributes.hp = 37.5f;
-    EXPECT_EQ(set.calcer.GetRoleAttributesInfo(),
-              "HP: 37.5   Hunger: 100   Drink: 100   Imm: 100   Vit: 100   Atk: 5   Def: 5   Wood: 0   Stone: 0   "
-              "Water: 0");
+    EXPECT_EQ(
+        set.calcer.GetRoleAttributesInfo(),
+        "HP: 37.5   Hunger: 100   Drink: 100   Imm: 100   Vit: 100   Atk: 5   Def: 5   Wood: 0   Stone: 0   "
+        "Water: 0");
     std::string dump = set.calcer.GetDumpInfo();
     EXPECT_EQ(dump.rfind("\n- Base Role Attributes -\nHp : 100\nHunger : 100", 0), 0u) << dump;
-    EXPECT_NE(dump.find("Defend : 5\n\n- Special Role Attributes -\nWoodGather : 0"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Defend : 5\n\n- Special Role Attributes -\nWoodGather : 0"), std::string::npos)
+        << dump;
     EXPECT_EQ(dump.substr(dump.size() - 16), "NightVision : 0\n");
 }
 
@@ -202,7 +204,8 @@ TEST_F(VitalsTest, TableIsReadWhenTheReaderComesAlive) {
     inventory->AddComponent<EquipOnStart>();
     auto* obj = engine::GameObject::Create("AttributesManager");
     auto* mgr = obj->AddComponent<AttributesManager>();
-    obj->AddComponent<AttributesXmlReader>()->xmlDataWeaponAndArmor = engine::TextAsset::FromText("equipment", kTable);
+    obj->AddComponent<AttributesXmlReader>()->xmlDataWeaponAndArmor =
+        engine::TextAsset::FromText("equipment", kTable);
     e.EndBuild();
     EXPECT_EQ(mgr->equipmentDic.size(), 3u);
     Step(2);

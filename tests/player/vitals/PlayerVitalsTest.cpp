@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "VitalsFixture.h"
-
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/audio/AudioSource.h"
 #include "player/JoyStickManager.h"
@@ -114,7 +113,10 @@ TEST_F(VitalsTest, DeathHappensOnceAndRemovesCurableAfflictions) {
 TEST_F(VitalsTest, LowStaminaHalvesTheMotorSpeed) {
     BuildPlayer();
     Step();
-    struct Case { float vit; float factor; } cases[] = {{10.0f, 0.5f}, {10.01f, 1.0f}, {3.0f, 0.5f}, {80.0f, 1.0f}};
+    struct Case {
+        float vit;
+        float factor;
+    } cases[] = {{10.0f, 0.5f}, {10.01f, 1.0f}, {3.0f, 0.5f}, {80.0f, 1.0f}};
     for (auto c : cases) {
         basic().vit = c.vit;
         info->Update();
@@ -125,8 +127,15 @@ TEST_F(VitalsTest, LowStaminaHalvesTheMotorSpeed) {
 TEST_F(VitalsTest, HitsAndBarbedWireGoThroughDefence) {
     BuildPlayer();
     Step();
-    struct Case { float defend; int hurt; float hpLoss; float wireLoss; } cases[] = {
-        {5.0f, 10, 9.0f, 28.0f}, {25.0f, 10, 7.0f, 22.0f}, {5.0f, -10, -9.0f, 28.0f}, {100.0f, 40, 0.0f, 0.0f}};
+    struct Case {
+        float defend;
+        int hurt;
+        float hpLoss;
+        float wireLoss;
+    } cases[] = {{5.0f, 10, 9.0f, 28.0f},
+                 {25.0f, 10, 7.0f, 22.0f},
+                 {5.0f, -10, -9.0f, 28.0f},
+                 {100.0f, 40, 0.0f, 0.0f}};
     for (auto c : cases) {
         basic().defend = c.defend;
         basic().hp = 50.0f;
@@ -175,9 +184,13 @@ TEST_F(VitalsTest, FootstepsEveryStrideOnFootAndUncrouched) {
 
 TEST(PlayStatusControlGrade, Thresholds) {
     using S = PlayerAttributeStatus;
-    struct Case { float value; S previous; S expected; } cases[] = {
-        {9.99f, S::mid, S::low},  {10.0f, S::mid, S::mid},   {10.0f, S::high, S::high}, {10.0f, S::low, S::low},
-        {10.5f, S::low, S::mid},  {60.0f, S::high, S::mid},  {60.01f, S::low, S::high}, {0.0f, S::high, S::low},
+    struct Case {
+        float value;
+        S previous;
+        S expected;
+    } cases[] = {
+        {9.99f, S::mid, S::low}, {10.0f, S::mid, S::mid},  {10.0f, S::high, S::high}, {10.0f, S::low, S::low},
+        {10.5f, S::low, S::mid}, {60.0f, S::high, S::mid}, {60.01f, S::low, S::high}, {0.0f, S::high, S::low},
     };
     for (auto c : cases)
         EXPECT_EQ(PlayStatusControl::Grade(c.value, {10, 60}, c.previous), c.expected) << c.value;

@@ -14,7 +14,7 @@ struct SkipCase {
     UIModle mode;
     bool shortcutShown;
     std::set<std::string> shown;  // canvases left visible
-    BagModle bagModle;           // what the bag screen's mode becomes (shortedit: untouched)
+    BagModle bagModle;            // what the bag screen's mode becomes (shortedit: untouched)
 };
 
 const SkipCase kCases[] = {
@@ -159,7 +159,8 @@ TEST_F(HudTest, HiddenControlsDropTheJoystickDirection) {
     hud->ToMainView();
     JoyStickManager::input = {0.0f, 1.0f};
     Step(1);
-    EXPECT_EQ(JoyStickManager::input, engine::Vector2(0.0f, 1.0f)) << "controls on screen: the direction stays";
+    EXPECT_EQ(JoyStickManager::input, engine::Vector2(0.0f, 1.0f))
+        << "controls on screen: the direction stays";
 
     hud->ToMapView();  // the controls live on the main screen
     Step(1);

@@ -35,7 +35,8 @@ TEST_F(PlayerInfoSceneTest, LoadsTheHudWithEveryShownGraphicOnScreen) {
             auto r = g->rectTransform()->CanvasRect();
             EXPECT_GT(r.width, 0.0f) << g->gameObject()->name;
             EXPECT_GT(r.height, 0.0f) << g->gameObject()->name;
-            EXPECT_TRUE(r.xMax() > screen.x && r.x < screen.xMax() && r.yMax() > screen.y && r.y < screen.yMax())
+            EXPECT_TRUE(r.xMax() > screen.x && r.x < screen.xMax() && r.yMax() > screen.y &&
+                        r.y < screen.yMax())
                 << g->gameObject()->name;
         }
     EXPECT_GT(graphics, 20);
