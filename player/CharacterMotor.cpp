@@ -119,7 +119,8 @@ void CharacterMotor::UpdatePlatformVelocity() {
 
 void CharacterMotor::UpdateFunction() {
     const float dt = engine::Time::deltaTime;
-    if (!controller || !controller->isActiveAndEnabled() || dt <= 0.0f) {
+    if (dt <= 0.0f) return;
+    if (!controller || !controller->isActiveAndEnabled()) {
         // Carried by something else (a car): nothing the motor did not move counts as a fall.
         lastFallTime = Now();
         lastFallPosition = tr->position().y;
