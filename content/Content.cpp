@@ -3,11 +3,13 @@
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/WorldItemTemplates.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
+    RegisterWorldItemTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
 }
