@@ -202,7 +202,10 @@ void SceneItemControl::PickedUp() {
     if (auto* weapon = dynamic_cast<WeaponProperty*>(p)) stack->set_clip(weapon->clip);
 
     UIBagDirector* bag = UIBagDirector::mInstance;
-    if (!bag) return;
+    if (!bag) {
+        engine::Log::Warning("SceneItemControl: no bag to pick item {} up into", sceneItem->Id);
+        return;
+    }
     // The tip only when the stack really finds no room: joining a like stack in a full bag is fine.
     int index = -1;
     if (!bag->CheckGetPropsStauts(*stack, index)) {

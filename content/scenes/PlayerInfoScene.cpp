@@ -2,6 +2,7 @@
 
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/WorldItems.h"
 #include "engine/SceneManager.h"
 
 namespace content {
@@ -9,6 +10,7 @@ namespace content {
 void BuildPlayerInfoScene() {
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    playerinfo::BuildWorldItems();
 }
 
 void RegisterPlayerInfoScene() {
