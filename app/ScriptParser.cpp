@@ -93,6 +93,14 @@ public:
         return n;
     }
 
+    // Two numbers from -limit to limit.
+    std::optional<engine::Vector2> Point(size_t i, double limit, const char* xName, const char* yName) {
+        auto x = Number(i, -limit, limit, xName);
+        auto y = Number(i + 1, -limit, limit, yName);
+        if (!x || !y) return std::nullopt;
+        return engine::Vector2(static_cast<float>(*x), static_cast<float>(*y));
+    }
+
     // Game seconds as the frames they take; a part of a frame counts as a whole one.
     std::optional<long> Seconds(size_t i, const char* what) {
         const double max = ScriptParser::kMaxFrames * static_cast<double>(ScriptParser::kStep);
@@ -117,147 +125,177 @@ private:
     int mNumber;
 };
 
-// What the lines before have left held down, so a touch that is not down cannot move or lift.
-struct ParseState {
+// What the lines before have left, and what this run can do.
+struct Context {
+    // So a touch that is not down cannot move or lift.
     bool touchDown = false;
+    bool canScreenshot = false;
 };
 
-bool ParseInto(Line& line, ParseState& state, bool canScreenshot, ScriptCommand& out) {
-    const std::string& verb = line.verb();
-    if (verb == "frames") {
-        if (!line.Arity(1, "frames N")) return false;
-        auto n = line.Integer(0, 0, ScriptParser::kMaxFrames, "the frame count");
-        out = line.command(Kind::Frames);
-        out.count = n.value_or(0);
-        return n.has_value();
+using Parse = bool (*)(Line&, Context&, ScriptCommand&);
+
+bool Frames(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(1, "frames N")) return false;
+    auto n = line.Integer(0, 0, ScriptParser::kMaxFrames, "the frame count");
+    out.count = n.value_or(0);
+    return n.has_value();
+}
+
+bool Seconds(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(1, "seconds S")) return false;
+    auto frames = line.Seconds(0, "the seconds");
+    out.count = frames.value_or(0);
+    return frames.has_value();
+}
+
+bool Until(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(2, "until PATH SECONDS")) return false;
+    auto frames = line.Seconds(1, "the seconds");
+    out.name = line.arg(0).text;
+    out.count = frames.value_or(0);
+    return frames.has_value();
+}
+
+bool Tap(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(1, "tap PATH")) return false;
+    out.name = line.arg(0).text;
+    return true;
+}
+
+bool Touch(Line& line, Context& context, ScriptCommand& out) {
+    if (!line.Arity(3, "touch X Y down|move|up")) return false;
+    auto point = line.Point(0, 1e6, "X", "Y");
+    const std::string& phase = line.arg(2).text;
+    if (phase == "down") {
+        if (context.touchDown) return line.Fail("the touch is already down; move or lift it first");
+        out.phase = engine::TouchPhase::Began;
+        context.touchDown = true;
+    } else if (phase == "move" || phase == "up") {
+        if (!context.touchDown) return line.Fail("no touch is down to " + phase);
+        out.phase = phase == "move" ? engine::TouchPhase::Moved : engine::TouchPhase::Ended;
+        context.touchDown = phase == "move";
+    } else {
+        return line.Fail("a touch is down, move or up; \"" + phase + "\" is not");
     }
-    if (verb == "seconds") {
-        if (!line.Arity(1, "seconds S")) return false;
-        auto frames = line.Seconds(0, "the seconds");
-        out = line.command(Kind::Seconds);
-        out.count = frames.value_or(0);
-        return frames.has_value();
+    out.value = point.value_or(engine::Vector2(0.0f));
+    return point.has_value();
+}
+
+bool Key(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(2, "key NAME down|up")) return false;
+    const std::string& name = line.arg(0).text;
+    const auto& keys = KeyNames();
+    if (auto it = keys.find(name); it != keys.end()) {
+        out.key = it->second;
+    } else if (std::find(std::begin(kButtons), std::end(kButtons), name) != std::end(kButtons)) {
+        out.name = name;
+    } else {
+        return line.Fail(
+            fmt::format("no key or button is named \"{}\" (buttons: {}; keys: A to Z, Alpha0 "
+                        "to Alpha9, F1 to F12, Space, Escape, Return, Tab, Backspace, the "
+                        "arrows as UpArrow, the modifiers as LeftShift)",
+                        name, fmt::join(kButtons, ", ")));
     }
-    if (verb == "until") {
-        if (!line.Arity(2, "until PATH SECONDS")) return false;
-        auto frames = line.Seconds(1, "the seconds");
-        out = line.command(Kind::Until);
-        out.name = line.arg(0).text;
-        out.count = frames.value_or(0);
-        return frames.has_value();
-    }
-    if (verb == "tap") {
-        if (!line.Arity(1, "tap PATH")) return false;
-        out = line.command(Kind::Tap);
-        out.name = line.arg(0).text;
-        return true;
-    }
-    if (verb == "touch") {
-        if (!line.Arity(3, "touch X Y down|move|up")) return false;
-        auto x = line.Number(0, -1e6, 1e6, "X");
-        auto y = line.Number(1, -1e6, 1e6, "Y");
-        out = line.command(Kind::Touch);
-        const std::string& phase = line.arg(2).text;
-        if (phase == "down") {
-            if (state.touchDown) return line.Fail("the touch is already down; move or lift it first");
-            out.phase = engine::TouchPhase::Began;
-            state.touchDown = true;
-        } else if (phase == "move" || phase == "up") {
-            if (!state.touchDown) return line.Fail("no touch is down to " + phase);
-            out.phase = phase == "move" ? engine::TouchPhase::Moved : engine::TouchPhase::Ended;
-            state.touchDown = phase == "move";
-        } else {
-            return line.Fail("a touch is down, move or up; \"" + phase + "\" is not");
+    const std::string& edge = line.arg(1).text;
+    if (edge != "down" && edge != "up") return line.Fail("a key is down or up; \"" + edge + "\" is not");
+    out.down = edge == "down";
+    return true;
+}
+
+bool Axis(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(2, "axis NAME VALUE")) return false;
+    out.name = line.arg(0).text;
+    if (std::find(std::begin(kAxes), std::end(kAxes), out.name) == std::end(kAxes))
+        return line.Fail(fmt::format("no axis is named \"{}\" (axes: {})", out.name, fmt::join(kAxes, ", ")));
+    auto v = line.Number(1, -1.0, 1.0, "the axis value");
+    out.value.x = static_cast<float>(v.value_or(0.0));
+    return v.has_value();
+}
+
+bool Stick(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(2, "stick X Y")) return false;
+    auto value = line.Point(0, 1.0, "X", "Y");
+    out.value = value.value_or(engine::Vector2(0.0f));
+    return value.has_value();
+}
+
+bool Look(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(2, "look DX DY")) return false;
+    auto delta = line.Point(0, 1e4, "DX", "DY");
+    out.value = delta.value_or(engine::Vector2(0.0f));
+    return delta.has_value();
+}
+
+bool Scene(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(1, "scene NAME")) return false;
+    out.name = line.arg(0).text;
+    if (!engine::SceneManager::HasScene(out.name))
+        return line.Fail("the game has no scene named \"" + out.name + "\"");
+    return true;
+}
+
+bool Snapshot(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(1, "snapshot FILE")) return false;
+    out.name = line.arg(0).text;
+    return !out.name.empty() || line.Fail("snapshot needs a file name");
+}
+
+bool Screenshot(Line& line, Context& context, ScriptCommand& out) {
+    if (!line.Arity(1, "screenshot FILE")) return false;
+    out.name = line.arg(0).text;
+    if (out.name.empty()) return line.Fail("screenshot needs a file name");
+    return context.canScreenshot || line.Fail("screenshot needs the window, and this run is headless");
+}
+
+bool Expect(Line& line, Context&, ScriptCommand& out) {
+    std::string error;
+    out.expect = ScriptExpect::Parse(line.args(), error);
+    return out.expect.has_value() || line.Fail(error);
+}
+
+bool NewGame(Line& line, Context&, ScriptCommand&) {
+    return line.Arity(0, "newgame");
+}
+
+bool Continue(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(1, "continue N")) return false;
+    auto n = line.Integer(0, 0, 2147483647L, "the game-file index");
+    out.count = n.value_or(0);
+    return n.has_value();
+}
+
+struct Verb {
+    const char* name;
+    Kind kind;
+    Parse parse;
+};
+
+// A new command is a row here, a kind in ScriptCommand and a case in the runner.
+constexpr Verb kVerbs[] = {
+    {"frames", Kind::Frames, Frames},
+    {"seconds", Kind::Seconds, Seconds},
+    {"until", Kind::Until, Until},
+    {"tap", Kind::Tap, Tap},
+    {"touch", Kind::Touch, Touch},
+    {"key", Kind::Key, Key},
+    {"axis", Kind::Axis, Axis},
+    {"stick", Kind::Stick, Stick},
+    {"look", Kind::Look, Look},
+    {"scene", Kind::Scene, Scene},
+    {"snapshot", Kind::Snapshot, Snapshot},
+    {"screenshot", Kind::Screenshot, Screenshot},
+    {"expect", Kind::Expect, Expect},
+    {"newgame", Kind::NewGame, NewGame},
+    {"continue", Kind::Continue, Continue},
+};
+
+bool ParseInto(Line& line, Context& context, ScriptCommand& out) {
+    for (const auto& verb : kVerbs)
+        if (line.verb() == verb.name) {
+            out = line.command(verb.kind);
+            return verb.parse(line, context, out);
         }
-        if (!x || !y) return false;
-        out.value = {static_cast<float>(*x), static_cast<float>(*y)};
-        return true;
-    }
-    if (verb == "key") {
-        if (!line.Arity(2, "key NAME down|up")) return false;
-        out = line.command(Kind::Key);
-        const std::string& name = line.arg(0).text;
-        const auto& keys = KeyNames();
-        if (auto it = keys.find(name); it != keys.end()) {
-            out.key = it->second;
-        } else if (std::find(std::begin(kButtons), std::end(kButtons), name) != std::end(kButtons)) {
-            out.name = name;
-        } else {
-            return line.Fail(
-                fmt::format("no key or button is named \"{}\" (buttons: {}; keys: A to Z, Alpha0 "
-                            "to Alpha9, F1 to F12, Space, Escape, Return, Tab, Backspace, the "
-                            "arrows as UpArrow, the modifiers as LeftShift)",
-                            name, fmt::join(kButtons, ", ")));
-        }
-        const std::string& edge = line.arg(1).text;
-        if (edge != "down" && edge != "up") return line.Fail("a key is down or up; \"" + edge + "\" is not");
-        out.down = edge == "down";
-        return true;
-    }
-    if (verb == "axis") {
-        if (!line.Arity(2, "axis NAME VALUE")) return false;
-        out = line.command(Kind::Axis);
-        out.name = line.arg(0).text;
-        if (std::find(std::begin(kAxes), std::end(kAxes), out.name) == std::end(kAxes))
-            return line.Fail(
-                fmt::format("no axis is named \"{}\" (axes: {})", out.name, fmt::join(kAxes, ", ")));
-        auto v = line.Number(1, -1.0, 1.0, "the axis value");
-        out.value.x = static_cast<float>(v.value_or(0.0));
-        return v.has_value();
-    }
-    if (verb == "stick") {
-        if (!line.Arity(2, "stick X Y")) return false;
-        auto x = line.Number(0, -1.0, 1.0, "X");
-        auto y = line.Number(1, -1.0, 1.0, "Y");
-        out = line.command(Kind::Stick);
-        if (!x || !y) return false;
-        out.value = {static_cast<float>(*x), static_cast<float>(*y)};
-        return true;
-    }
-    if (verb == "look") {
-        if (!line.Arity(2, "look DX DY")) return false;
-        auto dx = line.Number(0, -1e4, 1e4, "DX");
-        auto dy = line.Number(1, -1e4, 1e4, "DY");
-        out = line.command(Kind::Look);
-        if (!dx || !dy) return false;
-        out.value = {static_cast<float>(*dx), static_cast<float>(*dy)};
-        return true;
-    }
-    if (verb == "scene") {
-        if (!line.Arity(1, "scene NAME")) return false;
-        out = line.command(Kind::Scene);
-        out.name = line.arg(0).text;
-        if (!engine::SceneManager::HasScene(out.name))
-            return line.Fail("the game has no scene named \"" + out.name + "\"");
-        return true;
-    }
-    if (verb == "snapshot" || verb == "screenshot") {
-        const bool shot = verb == "screenshot";
-        if (!line.Arity(1, shot ? "screenshot FILE" : "snapshot FILE")) return false;
-        out = line.command(shot ? Kind::Screenshot : Kind::Snapshot);
-        out.name = line.arg(0).text;
-        if (out.name.empty()) return line.Fail(verb + " needs a file name");
-        if (shot && !canScreenshot) return line.Fail("screenshot needs the window, and this run is headless");
-        return true;
-    }
-    if (verb == "expect") {
-        std::string error;
-        out = line.command(Kind::Expect);
-        out.expect = ScriptExpect::Parse(line.args(), error);
-        return out.expect ? true : line.Fail(error);
-    }
-    if (verb == "newgame") {
-        out = line.command(Kind::NewGame);
-        return line.Arity(0, "newgame");
-    }
-    if (verb == "continue") {
-        if (!line.Arity(1, "continue N")) return false;
-        auto n = line.Integer(0, 0, 2147483647L, "the game-file index");
-        out = line.command(Kind::Continue);
-        out.count = n.value_or(0);
-        return n.has_value();
-    }
-    return line.Fail("unknown command \"" + verb + "\"");
+    return line.Fail("unknown command \"" + line.verb() + "\"");
 }
 
 }  // namespace
@@ -301,7 +339,8 @@ std::vector<ScriptToken> ScriptParser::Tokenize(const std::string& line, std::st
 ScriptParser::Result ScriptParser::Parse(const std::string& text, const std::string& file,
                                          bool canScreenshot) {
     Result result;
-    ParseState state;
+    Context context;
+    context.canScreenshot = canScreenshot;
     std::istringstream in(text);
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
@@ -314,7 +353,7 @@ ScriptParser::Result ScriptParser::Parse(const std::string& text, const std::str
         if (words.empty()) continue;
         Line line(std::move(words), number);
         ScriptCommand command;
-        if (ParseInto(line, state, canScreenshot, command))
+        if (ParseInto(line, context, command))
             result.commands.push_back(std::move(command));
         else
             result.errors.push_back(fmt::format("{}:{}: {}", file, number, line.error));
