@@ -75,6 +75,9 @@ const Case kCases[] = {
     {"MissingWidget", "newgame\ntap Canvas-main/NoSuchBtn\n", 1,
      "t.script:2: tap: the scene has no object Canvas-main/NoSuchBtn"},
     {"HiddenWidget", "newgame\ntap Canvas-main/CarOnBtn\n", 1, "tap: Canvas-main/CarOnBtn is hidden"},
+    // The knob lets presses through to the stick under it, so a tap there would never reach it.
+    {"CoveredWidget", "newgame\ntap Canvas-main/PlayerControl/Joystick/Knob\n", 1,
+     "the press at (160, 160) lands on Joystick instead"},
     {"FailedExpect", "frames 30\nexpect coins == 7\n", 1,
      "t.script:2: expect coins == 7 failed: coins is 400"},
     {"AbsentPart", "expect hud.screenMode == main\n", 1, "failed: this snapshot has no hud.screenMode"},
