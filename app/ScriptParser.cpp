@@ -1,9 +1,10 @@
 #include "app/ScriptParser.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <sstream>
 
