@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace content {
 
@@ -68,34 +69,30 @@ std::string WorldTable::Text(std::string_view column) const {
     return mRow->cells[c];
 }
 
-std::optional<float> WorldTable::Number(std::string_view column, bool required) {
+template <typename T>
+std::optional<T> WorldTable::Read(std::string_view column, bool required, const char* what) {
     std::string cell = Text(column);
     if (cell.empty()) {
         if (required) Fail(fmt::format("{} is empty", column));
         return std::nullopt;
     }
-    float value = 0.0f;
+    T value{};
     auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (ec != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value)) {
-        Fail(fmt::format("{} \"{}\" is not a number", column, cell));
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(value);
+    if (ec != std::errc() || end != cell.data() + cell.size() || !finite) {
+        Fail(fmt::format("{} \"{}\" is not {}", column, cell, what));
         return std::nullopt;
     }
     return value;
 }
 
+std::optional<float> WorldTable::Number(std::string_view column, bool required) {
+    return Read<float>(column, required, "a number");
+}
+
 std::optional<int> WorldTable::Whole(std::string_view column, bool required) {
-    std::string cell = Text(column);
-    if (cell.empty()) {
-        if (required) Fail(fmt::format("{} is empty", column));
-        return std::nullopt;
-    }
-    int value = 0;
-    auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (ec != std::errc() || end != cell.data() + cell.size()) {
-        Fail(fmt::format("{} \"{}\" is not a whole number", column, cell));
-        return std::nullopt;
-    }
-    return value;
+    return Read<int>(column, required, "a whole number");
 }
 
 std::optional<bool> WorldTable::Flag(std::string_view column) {

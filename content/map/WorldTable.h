@@ -38,6 +38,8 @@ public:
 
 private:
     int Column(std::string_view name) const;
+    template <typename T>
+    std::optional<T> Read(std::string_view column, bool required, const char* what);
 
     std::string mFile;
     std::vector<std::string> mHeader;
