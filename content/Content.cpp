@@ -2,6 +2,7 @@
 
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
 
 namespace content {
@@ -10,6 +11,7 @@ void RegisterAll() {
     RegisterHudTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
+    playerinfo::RegisterWorldTemplates();
 }
 
 }  // namespace content

@@ -2,13 +2,16 @@
 
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/World.h"
 #include "engine/SceneManager.h"
 
 namespace content {
 
 void BuildPlayerInfoScene() {
+    playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    playerinfo::PlacePlayerAtStart();
 }
 
 void RegisterPlayerInfoScene() {
