@@ -2,6 +2,7 @@
 
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterWorldItemTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
+    playerinfo::RegisterWorldTemplates();
 }
 
 }  // namespace content
