@@ -3,6 +3,7 @@
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/World.h"
+#include "content/scenes/playerinfo/WorldItems.h"
 #include "engine/SceneManager.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
     playerinfo::PlacePlayerAtStart();
+    playerinfo::BuildWorldItems();
 }
 
 void RegisterPlayerInfoScene() {
