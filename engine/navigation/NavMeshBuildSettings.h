@@ -14,6 +14,7 @@ struct NavMeshBuildSettings {
     int tileSize = 160;        // cells along a tile's side (32 m)
 
     float tileWorldSize() const { return tileSize * cellSize; }
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 }  // namespace engine

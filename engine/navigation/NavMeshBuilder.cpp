@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/navigation/Fnv1a.h"
+
 namespace engine {
 
 namespace {
@@ -251,6 +253,14 @@ bool ValidSettings(const NavMeshBuildSettings& s) {
 
 }  // namespace
 
+uint64_t NavMeshBuilder::SourceHash(const NavMeshGeometry& geometry) {
+    Fnv1a h;
+    const uint64_t shapes = geometry.Hash();
+    h.Add(&shapes, sizeof shapes);
+    h.Add(&kRevision, sizeof kRevision);
+    return h.value;
+}
+
 std::optional<NavMeshData> NavMeshBuilder::Bake(const NavMeshGeometry& geometry,
                                                 const NavMeshBuildSettings& settings, int threads,
                                                 std::string* error) {
@@ -260,7 +270,7 @@ std::optional<NavMeshData> NavMeshBuilder::Bake(const NavMeshGeometry& geometry,
     }
     NavMeshData mesh;
     mesh.settings = settings;
-    mesh.sourceHash = geometry.Hash();
+    mesh.sourceHash = SourceHash(geometry);
     Vector3 lo, hi;
     if (!geometry.Bounds(lo, hi)) return mesh;
     const float tw = settings.tileWorldSize();

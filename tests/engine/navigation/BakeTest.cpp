@@ -72,7 +72,7 @@ TEST_F(NavTest, ABakedFileRoundTripsAndDamageIsRefused) {
     Block("Wall", {0, 0, 0}, {2, 3, 10});
     auto baked = NavMeshBuilder::Bake(NavMeshGeometry::FromScene(), {});
     ASSERT_TRUE(baked);
-    EXPECT_EQ(baked->sourceHash, NavMeshGeometry::FromScene().Hash());
+    EXPECT_EQ(baked->sourceHash, NavMeshBuilder::SourceHash(NavMeshGeometry::FromScene()));
     const std::string bytes = baked->Serialize();
     auto parsed = NavMeshData::Parse(bytes);
     ASSERT_TRUE(parsed);
