@@ -118,6 +118,14 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     mDestination = target;
     dtCrowd* crowd = NavMesh::crowd();
     dtCrowdAgent* ag = crowd->getEditableAgent(mCrowdIndex);
+    // A path that cannot reach its target ends as near as it gets; the crowd plans it again by
+    // itself from time to time, so a target that moved little is only noted.
+    if (mHasTarget && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->partial &&
+        Across(V(snapped), V(ag->targetPos)) <= kAdjustDistance) {
+        dtVcopy(ag->targetPos, snapped);
+        ag->targetRef = ref;
+        return true;
+    }
     if (mHasTarget && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
         Across(V(snapped), V(ag->corridor.getTarget())) <= kAdjustDistance &&
         ag->corridor.moveTargetPosition(snapped, NavMesh::query(), NavMesh::filter()) &&
@@ -127,6 +135,10 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
         mArrived = Arrived();
         return true;
     }
+    // A path still being planned to nearly the same place is left to finish; restarting it every
+    // frame would never let a long one complete.
+    if (mHasTarget && Pending(ag->targetState) && Across(V(snapped), V(ag->targetPos)) <= kAdjustDistance)
+        return true;
     // A request not yet taken up is only replaced.
     const bool replacing = mHasTarget && ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING;
     crowd->requestMoveTarget(mCrowdIndex, ref, snapped);
