@@ -42,8 +42,9 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    // Never freed, like the engine: agents may still leave the crowd from static destructors.
+    static State* s = new State();
+    return *s;
 }
 
 void Step() {
