@@ -25,6 +25,7 @@ public:
     // Along the path; exactly 0 once arrived (within the stopping distance, or a hair's breadth
     // when that is 0). While a path is being planned it is the straight distance.
     float remainingDistance() const;
+    // A planned path still to walk: false while planning and once arrived.
     bool hasPath() const;
     bool pathPending() const;
     // Placed on the mesh: the transform stood on it, height included, when the agent came on.
