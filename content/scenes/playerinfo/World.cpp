@@ -16,8 +16,10 @@
 #include "engine/physics/Terrain.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "player/Ladder.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneItemSpawnerEditor.h"
+#include "world/WaterTrigger.h"
 
 namespace content::playerinfo {
 
@@ -102,8 +104,9 @@ void BuildLadder(Transform* t, const WorldMap::Building& b, int index) {
     trigger->SetIsTrigger(true);
     trigger->SetSize({0.8f, h + 1.2f, 1.0f});
     trigger->SetCenter({0.0f, (h + 1.2f) * 0.5f, 0.0f});
-    Child(ladder->transform(), "ladderBottom", {0.0f, 0.1f, 0.0f});
-    Child(ladder->transform(), "ladderTop", {-1.0f, h + 1.0f, 0.0f});
+    auto* climb = ladder->AddComponent<Ladder>();
+    climb->ladderBottom = Child(ladder->transform(), "ladderBottom", {0.0f, 0.1f, 0.0f});
+    climb->ladderTop = Child(ladder->transform(), "ladderTop", {-1.0f, h + 1.0f, 0.0f});
     auto* rails = Child(ladder->transform(), "Rails", {0.0f, h * 0.5f, 0.0f});
     rails->transform()->SetLocalScale({0.1f, h, 0.6f});
     Show(rails, PrimitiveType::Cube, kLadder);
@@ -172,6 +175,7 @@ void BuildWater(const WorldMap& map) {
         auto* c = go->AddComponent<engine::BoxCollider>();
         c->SetIsTrigger(true);
         c->SetSize({w.footprint.size.x, depth, w.footprint.size.y});
+        go->AddComponent<WaterTrigger>();
         auto* surface = Child(go->transform(), "WaterSurface", {0.0f, depth * 0.5f, 0.0f});
         // The plane primitive is 10 x 10.
         surface->transform()->SetLocalScale({w.footprint.size.x * 0.1f, 1.0f, w.footprint.size.y * 0.1f});
