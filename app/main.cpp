@@ -1,33 +1,24 @@
-// The game executable: `survival --headless --frames N` runs N frames without a window.
+// The game executable: a window by default; `survival --headless --frames N` runs N frames
+// without one.
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
+#include "app/WindowFrontEnd.h"
+#include "app/WindowOptions.h"
 #include "content/Content.h"
+#include "data/UserDataControl.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 
-int main(int argc, char** argv) {
-    bool headless = true;  // no window front end yet
-    long frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) {
-            headless = true;
-        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
-        }
-    }
-    (void)headless;
+namespace {
 
-    engine::Application::ParseCommandLine(argc, argv);
-    content::RegisterAll();
+int RunHeadless(long frames) {
     auto& engine = engine::Engine::Instance();
-    engine::Log::Info("survival: starting headless");
-    engine::SceneManager::LoadScene("Start");
     const float step = 1.0f / 60.0f;
     // Without --frames the game runs in real time until it is stopped.
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
@@ -36,4 +27,50 @@ int main(int argc, char** argv) {
     }
     engine.Reset();  // tears the scene down and writes the key-value store
     return 0;
+}
+
+// A scene started by name is for tests and screenshots: it must not touch the player's saves.
+void UseFreshSaveFolder(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).starts_with("--save-dir")) return;
+    auto dir =
+        std::filesystem::temp_directory_path() /
+        ("survival-scene-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(dir);
+    engine::Application::SetPersistentDataPath(dir.string());
+}
+
+// The data store lives in the start scene: it loads the tables there first, then the game goes
+// to the named scene.
+void StartInScene(const std::string& scene) {
+    auto& engine = engine::Engine::Instance();
+    engine::SceneManager::LoadScene("Start");
+    for (int frame = 0; frame < 600 && !UserDataControl::isExcelLoad; ++frame) engine.Tick(1.0f / 60.0f);
+    if (!UserDataControl::isExcelLoad) engine::Log::Warning("survival: the tables did not load");
+    engine::SceneManager::LoadScene(scene);
+    engine.Tick(1.0f / 60.0f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    WindowOptions options = WindowOptions::Parse(argc, argv);
+    if (options.help) {
+        std::fputs(WindowOptions::Usage(), stdout);
+        return 0;
+    }
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "survival: %s\n%s", options.error.c_str(), WindowOptions::Usage());
+        return 2;
+    }
+
+    engine::Application::ParseCommandLine(argc, argv);
+    if (!options.scene.empty()) UseFreshSaveFolder(argc, argv);
+    content::RegisterAll();
+    engine::Log::Info("survival: starting {}", options.headless ? "headless" : "in a window");
+    if (options.scene.empty())
+        engine::SceneManager::LoadScene("Start");
+    else
+        StartInScene(options.scene);
+    return options.headless ? RunHeadless(options.frames) : WindowFrontEnd::Run(options);
 }

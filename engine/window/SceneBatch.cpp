@@ -1,0 +1,153 @@
+#include "engine/window/SceneBatch.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Terrain.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+namespace {
+
+const Color kTrunk{0.40f, 0.27f, 0.15f, 1.0f};
+const Color kCrown{0.16f, 0.42f, 0.16f, 1.0f};
+const Color kParticle{0.85f, 0.85f, 0.8f, 0.5f};
+
+template <typename T>
+std::vector<T*> AllActive() {
+    std::vector<T*> out;
+    for (auto& root : Engine::Instance().roots()) {
+        auto found = root->GetComponentsInChildren<T>();
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+SceneBatch::Mesh SceneBatch::MeshOf(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Sphere:
+            return kSphere;
+        case PrimitiveType::Capsule:
+            return kCapsule;
+        case PrimitiveType::Cylinder:
+            return kCylinder;
+        case PrimitiveType::Plane:
+            return kPlane;
+        case PrimitiveType::Cube:
+            break;
+    }
+    return kCube;
+}
+
+void SceneBatch::Clear() {
+    for (auto& list : instances) list.clear();
+    flat.clear();
+    terrain = nullptr;
+    sun = nullptr;
+}
+
+size_t SceneBatch::InstanceCount() const {
+    size_t n = 0;
+    for (auto& list : instances) n += list.size();
+    return n;
+}
+
+void SceneBatch::Collect(const Vector3& eye) {
+    Clear();
+    for (MeshRenderer* r : AllActive<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        auto material = r->sharedMaterial();
+        Instance inst;
+        inst.model = r->transform()->localToWorldMatrix();
+        if (material) {
+            inst.color = material->color();
+            inst.textureOffset = material->mainTextureOffset();
+        }
+        instances[MeshOf(r->mesh)].push_back(inst);
+    }
+    for (LineRenderer* line : AllActive<LineRenderer>()) {
+        if (!line->enabled() || line->positionCount() < 2) continue;
+        std::vector<Vector3> points = line->positions();
+        if (!line->useWorldSpace)
+            for (auto& p : points) p = line->transform()->TransformPoint(p);
+        Color color = line->material ? line->material->color() : Color(1.0f);
+        AddStrip(points, line->startWidth, line->endWidth, color, eye);
+    }
+    for (ParticleSystem* ps : AllActive<ParticleSystem>()) {
+        if (!ps->isPlaying() && !ps->isPaused()) continue;
+        // No particle state is kept headless: a small drifting cloud shows that the system runs.
+        Vector3 centre = ps->transform()->position();
+        for (int i = 0; i < 8; ++i) {
+            float phase = ps->time() * 0.8f + i * 0.37f;
+            float rise = std::fmod(phase, 1.0f);
+            Vector3 offset{std::sin(i * 2.4f) * 0.3f, rise * 1.2f, std::cos(i * 2.4f) * 0.3f};
+            Color c = kParticle;
+            c.a *= 1.0f - rise;
+            AddBillboard(centre + offset, 0.25f, c, eye);
+        }
+    }
+    for (Light* light : AllActive<Light>())
+        if (light->enabled() && light->type == LightType::Directional) {
+            sun = light;
+            break;
+        }
+    if (Terrain* t = Terrain::activeTerrain(); t && t->terrainData) {
+        terrain = t;
+        AddTrees(*t);
+    }
+}
+
+void SceneBatch::AddStrip(const std::vector<Vector3>& points, float startWidth, float endWidth,
+                          const Color& color, const Vector3& eye) {
+    const size_t n = points.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        Vector3 a = points[i], b = points[i + 1];
+        float ta = static_cast<float>(i) / (n - 1), tb = static_cast<float>(i + 1) / (n - 1);
+        float wa = Math::Lerp(startWidth, endWidth, ta) * 0.5f,
+              wb = Math::Lerp(startWidth, endWidth, tb) * 0.5f;
+        Vector3 side = Math::Normalize(Math::Cross(b - a, eye - a));
+        if (side == Vector3(0.0f)) side = Math::Right;
+        Vector3 a0 = a - side * wa, a1 = a + side * wa, b0 = b - side * wb, b1 = b + side * wb;
+        for (const Vector3& p : {a0, b0, b1, a0, b1, a1}) flat.push_back({p, color});
+    }
+}
+
+void SceneBatch::AddBillboard(const Vector3& centre, float size, const Color& color, const Vector3& eye) {
+    Vector3 toEye = Math::Normalize(eye - centre);
+    Vector3 right = Math::Normalize(Math::Cross(Math::Up, toEye));
+    if (right == Vector3(0.0f)) right = Math::Right;
+    Vector3 up = Math::Cross(toEye, right);
+    Vector3 r = right * size * 0.5f, u = up * size * 0.5f;
+    Vector3 p0 = centre - r - u, p1 = centre + r - u, p2 = centre + r + u, p3 = centre - r + u;
+    for (const Vector3& p : {p0, p1, p2, p0, p2, p3}) flat.push_back({p, color});
+}
+
+void SceneBatch::AddTrees(const Terrain& t) {
+    const TerrainData& data = *t.terrainData;
+    const Vector3 origin = t.GetPosition();
+    for (const TreeInstance& tree : data.treeInstances()) {
+        Vector3 base = origin + tree.position * data.size();
+        base.y = origin.y + data.GetInterpolatedHeight(tree.position.x, tree.position.z);
+        Quaternion turn = Math::AngleAxis(tree.rotation * Math::Rad2Deg, Math::Up);
+        float w = tree.widthScale, h = tree.heightScale;
+        Instance trunk;
+        trunk.model = Math::TRS(base + Vector3(0, 1.5f * h, 0), turn, {0.4f * w, 1.5f * h, 0.4f * w});
+        trunk.color = kTrunk * tree.color;
+        instances[kCylinder].push_back(trunk);
+        Instance crown;
+        crown.model = Math::TRS(base + Vector3(0, 2.0f * h, 0), turn, {3.0f * w, 5.0f * h, 3.0f * w});
+        crown.color = kCrown * tree.color;
+        instances[kCone].push_back(crown);
+    }
+}
+
+}  // namespace engine
