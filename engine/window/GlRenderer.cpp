@@ -192,6 +192,14 @@ const PrimitiveMesh& MeshFor(int index) {
             return PrimitiveMesh::Get(PrimitiveType::Plane);
         case SceneBatch::kCone:
             return PrimitiveMesh::Cone();
+        case SceneBatch::kSphereFar:
+            return PrimitiveMesh::Get(PrimitiveType::Sphere, true);
+        case SceneBatch::kCapsuleFar:
+            return PrimitiveMesh::Get(PrimitiveType::Capsule, true);
+        case SceneBatch::kCylinderFar:
+            return PrimitiveMesh::Get(PrimitiveType::Cylinder, true);
+        case SceneBatch::kConeFar:
+            return PrimitiveMesh::Cone(true);
         default:
             return PrimitiveMesh::Get(PrimitiveType::Cube);
     }
@@ -333,7 +341,7 @@ void GlRenderer::Render(int width, int height) {
     if (view.clearSky && RenderSettings::fog) sky = RenderSettings::fogColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear((view.clearColourBuffer ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
-    mBatch.Collect(view.eye);
+    mBatch.Collect(view);
     DrawScene(view);
     if (effects) PostPass(width, height);
 }

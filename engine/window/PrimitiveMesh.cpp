@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 20;
+constexpr int kSegments = 10;    // round meshes near the eye
+constexpr int kFarSegments = 6;  // and far from it
 constexpr float kPi = 3.14159265f;
 
 void Face(PrimitiveMesh& m, Vector3 normal, Vector3 u, Vector3 v) {
@@ -38,34 +39,34 @@ struct Ring {
     float normalY;
 };
 
-PrimitiveMesh Lathe(const std::vector<Ring>& rings) {
+PrimitiveMesh Lathe(const std::vector<Ring>& rings, int n) {
     PrimitiveMesh m;
     for (const Ring& r : rings)
-        for (int s = 0; s <= kSegments; ++s) {
-            float a = 2.0f * kPi * s / kSegments;
+        for (int s = 0; s <= n; ++s) {
+            float a = 2.0f * kPi * s / n;
             Vector3 dir{std::sin(a), 0.0f, std::cos(a)};
             float side = std::sqrt(std::max(0.0f, 1.0f - r.normalY * r.normalY));
             m.vertices.push_back(
                 {dir * r.radius + Vector3(0, r.y, 0), dir * side + Vector3(0, r.normalY, 0)});
         }
-    const uint32_t row = kSegments + 1;
+    const auto row = static_cast<uint32_t>(n + 1);
     for (uint32_t i = 0; i + 1 < rings.size(); ++i)
-        for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
+        for (uint32_t s = 0; s < static_cast<uint32_t>(n); ++s) {
             uint32_t a = i * row + s, b = a + 1, c = a + row, d = c + 1;
             for (uint32_t k : {a, c, b, b, c, d}) m.indices.push_back(k);
         }
     return m;
 }
 
-void Cap(PrimitiveMesh& m, float y, float radius, bool up) {
+void Cap(PrimitiveMesh& m, float y, float radius, bool up, int n) {
     auto centre = static_cast<uint32_t>(m.vertices.size());
-    Vector3 n{0, up ? 1.0f : -1.0f, 0};
-    m.vertices.push_back({{0, y, 0}, n});
-    for (int s = 0; s <= kSegments; ++s) {
-        float a = 2.0f * kPi * s / kSegments;
-        m.vertices.push_back({{std::sin(a) * radius, y, std::cos(a) * radius}, n});
+    Vector3 normal{0, up ? 1.0f : -1.0f, 0};
+    m.vertices.push_back({{0, y, 0}, normal});
+    for (int s = 0; s <= n; ++s) {
+        float a = 2.0f * kPi * s / n;
+        m.vertices.push_back({{std::sin(a) * radius, y, std::cos(a) * radius}, normal});
     }
-    for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
+    for (uint32_t s = 0; s < static_cast<uint32_t>(n); ++s) {
         uint32_t a = centre + 1 + s, b = a + 1;
         if (up)
             m.indices.insert(m.indices.end(), {centre, a, b});
@@ -74,9 +75,9 @@ void Cap(PrimitiveMesh& m, float y, float radius, bool up) {
     }
 }
 
-std::vector<Ring> Hemisphere(float centreY, float radius, bool top) {
+std::vector<Ring> Hemisphere(float centreY, float radius, bool top, int n) {
     std::vector<Ring> rings;
-    const int steps = kSegments / 2;
+    const int steps = n / 2;
     for (int i = 0; i <= steps; ++i) {
         float t = static_cast<float>(i) / steps;
         float angle = top ? t * kPi * 0.5f : -kPi * 0.5f + t * kPi * 0.5f;
@@ -85,24 +86,24 @@ std::vector<Ring> Hemisphere(float centreY, float radius, bool top) {
     return rings;
 }
 
-PrimitiveMesh MakeSphere() {
-    auto rings = Hemisphere(0.0f, 0.5f, false);
-    auto top = Hemisphere(0.0f, 0.5f, true);
+PrimitiveMesh MakeSphere(int n) {
+    auto rings = Hemisphere(0.0f, 0.5f, false, n);
+    auto top = Hemisphere(0.0f, 0.5f, true, n);
     rings.insert(rings.end(), top.begin() + 1, top.end());
-    return Lathe(rings);
+    return Lathe(rings, n);
 }
 
-PrimitiveMesh MakeCapsule() {
-    auto rings = Hemisphere(-0.5f, 0.5f, false);
-    auto top = Hemisphere(0.5f, 0.5f, true);
+PrimitiveMesh MakeCapsule(int n) {
+    auto rings = Hemisphere(-0.5f, 0.5f, false, n);
+    auto top = Hemisphere(0.5f, 0.5f, true, n);
     rings.insert(rings.end(), top.begin(), top.end());
-    return Lathe(rings);
+    return Lathe(rings, n);
 }
 
-PrimitiveMesh MakeCylinder() {
-    PrimitiveMesh m = Lathe({{0.5f, -1.0f, 0.0f}, {0.5f, 1.0f, 0.0f}});
-    Cap(m, 1.0f, 0.5f, true);
-    Cap(m, -1.0f, 0.5f, false);
+PrimitiveMesh MakeCylinder(int n) {
+    PrimitiveMesh m = Lathe({{0.5f, -1.0f, 0.0f}, {0.5f, 1.0f, 0.0f}}, n);
+    Cap(m, 1.0f, 0.5f, true, n);
+    Cap(m, -1.0f, 0.5f, false, n);
     return m;
 }
 
@@ -113,32 +114,28 @@ PrimitiveMesh MakePlane() {
     return m;
 }
 
-PrimitiveMesh MakeCone() {
+PrimitiveMesh MakeCone(int n) {
     const float slope = 0.707f;
-    PrimitiveMesh m = Lathe({{0.5f, 0.0f, slope}, {0.0f, 1.0f, slope}});
-    Cap(m, 0.0f, 0.5f, false);
-    return m;
-}
-
-PrimitiveMesh MakeQuad() {
-    PrimitiveMesh m;
-    Face(m, {0, 0, -1}, {1, 0, 0}, {0, 1, 0});
-    for (auto& v : m.vertices) v.position.z = 0.0f;
+    PrimitiveMesh m = Lathe({{0.5f, 0.0f, slope}, {0.0f, 1.0f, slope}}, n);
+    Cap(m, 0.0f, 0.5f, false, n);
     return m;
 }
 
 }  // namespace
 
-const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type) {
-    static const PrimitiveMesh sphere = MakeSphere(), capsule = MakeCapsule(), cylinder = MakeCylinder(),
-                               cube = MakeCube(), plane = MakePlane();
+const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type, bool far) {
+    static const PrimitiveMesh sphere = MakeSphere(kSegments), capsule = MakeCapsule(kSegments),
+                               cylinder = MakeCylinder(kSegments), farSphere = MakeSphere(kFarSegments),
+                               farCapsule = MakeCapsule(kFarSegments),
+                               farCylinder = MakeCylinder(kFarSegments), cube = MakeCube(),
+                               plane = MakePlane();
     switch (type) {
         case PrimitiveType::Sphere:
-            return sphere;
+            return far ? farSphere : sphere;
         case PrimitiveType::Capsule:
-            return capsule;
+            return far ? farCapsule : capsule;
         case PrimitiveType::Cylinder:
-            return cylinder;
+            return far ? farCylinder : cylinder;
         case PrimitiveType::Plane:
             return plane;
         case PrimitiveType::Cube:
@@ -147,14 +144,9 @@ const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type) {
     return cube;
 }
 
-const PrimitiveMesh& PrimitiveMesh::Cone() {
-    static const PrimitiveMesh cone = MakeCone();
-    return cone;
-}
-
-const PrimitiveMesh& PrimitiveMesh::Quad() {
-    static const PrimitiveMesh quad = MakeQuad();
-    return quad;
+const PrimitiveMesh& PrimitiveMesh::Cone(bool far) {
+    static const PrimitiveMesh cone = MakeCone(kSegments), farCone = MakeCone(kFarSegments);
+    return far ? farCone : cone;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/window/SceneBatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -30,16 +31,47 @@ std::vector<T*> AllActive() {
     return out;
 }
 
-}  // namespace
-
-SceneBatch::Mesh SceneBatch::MeshOf(PrimitiveType type) {
+// Of the mesh in its own space, around its origin.
+float BoundingRadius(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Sphere:
-            return kSphere;
+            return 0.5f;
         case PrimitiveType::Capsule:
-            return kCapsule;
         case PrimitiveType::Cylinder:
-            return kCylinder;
+            return 1.12f;
+        case PrimitiveType::Plane:
+            return 7.08f;
+        case PrimitiveType::Cube:
+            break;
+    }
+    return 0.87f;
+}
+
+SceneBatch::Mesh FarMesh(SceneBatch::Mesh mesh) {
+    switch (mesh) {
+        case SceneBatch::kSphere:
+            return SceneBatch::kSphereFar;
+        case SceneBatch::kCapsule:
+            return SceneBatch::kCapsuleFar;
+        case SceneBatch::kCylinder:
+            return SceneBatch::kCylinderFar;
+        case SceneBatch::kCone:
+            return SceneBatch::kConeFar;
+        default:
+            return mesh;
+    }
+}
+
+}  // namespace
+
+SceneBatch::Mesh SceneBatch::MeshOf(PrimitiveType type, bool far) {
+    switch (type) {
+        case PrimitiveType::Sphere:
+            return far ? kSphereFar : kSphere;
+        case PrimitiveType::Capsule:
+            return far ? kCapsuleFar : kCapsule;
+        case PrimitiveType::Cylinder:
+            return far ? kCylinderFar : kCylinder;
         case PrimitiveType::Plane:
             return kPlane;
         case PrimitiveType::Cube:
@@ -61,8 +93,33 @@ size_t SceneBatch::InstanceCount() const {
     return n;
 }
 
-void SceneBatch::Collect(const Vector3& eye) {
+bool SceneBatch::InView(const Matrix4x4& vp, const Vector3& centre, float radius) {
+    // The six planes of the view volume, from the rows of the matrix.
+    auto row = [&](int i) { return Vector4(vp[0][i], vp[1][i], vp[2][i], vp[3][i]); };
+    const Vector4 w = row(3);
+    const Vector4 planes[] = {w + row(0), w - row(0), w + row(1), w - row(1), w + row(2), w - row(2)};
+    for (const Vector4& p : planes) {
+        float length = Math::Magnitude(Vector3(p));
+        if (length <= 0.0f) continue;
+        if (Math::Dot(Vector3(p), centre) + p.w < -radius * length) return false;
+    }
+    return true;
+}
+
+void SceneBatch::Add(Mesh mesh, float radius, const Instance& inst) {
+    Vector3 centre(inst.model[3]);
+    float scale = std::max({Math::Magnitude(Vector3(inst.model[0])), Math::Magnitude(Vector3(inst.model[1])),
+                            Math::Magnitude(Vector3(inst.model[2]))});
+    if (!InView(mViewProjection, centre, radius * scale)) return;
+    if (Math::Distance(centre, mEye) > kFarDistance) mesh = FarMesh(mesh);
+    instances[mesh].push_back(inst);
+}
+
+void SceneBatch::Collect(const CameraView& view) {
     Clear();
+    mViewProjection = view.projection * view.view;
+    mEye = view.eye;
+    const Vector3& eye = view.eye;
     for (MeshRenderer* r : AllActive<MeshRenderer>()) {
         if (!r->enabled()) continue;
         auto material = r->sharedMaterial();
@@ -72,7 +129,7 @@ void SceneBatch::Collect(const Vector3& eye) {
             inst.color = material->color();
             inst.textureOffset = material->mainTextureOffset();
         }
-        instances[MeshOf(r->mesh)].push_back(inst);
+        Add(MeshOf(r->mesh), BoundingRadius(r->mesh), inst);
     }
     for (LineRenderer* line : AllActive<LineRenderer>()) {
         if (!line->enabled() || line->positionCount() < 2) continue;
@@ -142,11 +199,11 @@ void SceneBatch::AddTrees(const Terrain& t) {
         Instance trunk;
         trunk.model = Math::TRS(base + Vector3(0, 1.5f * h, 0), turn, {0.4f * w, 1.5f * h, 0.4f * w});
         trunk.color = kTrunk * tree.color;
-        instances[kCylinder].push_back(trunk);
+        Add(kCylinder, 1.2f, trunk);
         Instance crown;
         crown.model = Math::TRS(base + Vector3(0, 2.0f * h, 0), turn, {3.0f * w, 5.0f * h, 3.0f * w});
         crown.color = kCrown * tree.color;
-        instances[kCone].push_back(crown);
+        Add(kCone, 1.2f, crown);
     }
 }
 

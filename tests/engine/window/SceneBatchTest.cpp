@@ -18,7 +18,16 @@ using engine::GameObject;
 using engine::SceneBatch;
 using engine::Vector3;
 
-class SceneBatchTest : public testsupport::EngineTest {};
+class SceneBatchTest : public testsupport::EngineTest {
+protected:
+    // From the origin along +Z, 60 degrees each way up to 1000 m.
+    static engine::CameraView Ahead() {
+        engine::CameraView v;
+        v.view = engine::Math::LookAt({0, 0, 0}, {0, 0, 1}, {0, 1, 0});
+        v.projection = engine::Math::Perspective(60.0f, 1.0f, 0.3f, 1000.0f);
+        return v;
+    }
+};
 
 // The window's matrices put a point where the game's own camera maths says it is on screen.
 TEST_F(SceneBatchTest, CameraMatricesAgreeWithTheGamesCamera) {
@@ -54,18 +63,29 @@ TEST_F(SceneBatchTest, CameraMatricesAgreeWithTheGamesCamera) {
     EXPECT_EQ(engine::CameraView::ForScene(1.0f).eye, engine::CameraView::Default(1.0f).eye);
 }
 
-TEST_F(SceneBatchTest, PrimitivesAreGroupedByMeshWithTheirMaterials) {
+TEST_F(SceneBatchTest, PrimitivesInViewAreGroupedByMeshWithTheirMaterials) {
     auto shared = std::make_shared<engine::Material>();
     shared->SetColor({0, 1, 0, 1});
     for (int i = 0; i < 1000; ++i) {
         auto* go = GameObject::Create("Crate");
-        go->transform()->SetPosition({static_cast<float>(i), 0, 0});
+        go->transform()->SetPosition({(i % 10) * 0.2f - 1.0f, 0, 5.0f + i / 10});
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(shared);
     }
-    auto* ball = GameObject::Create("Ball")->AddComponent<engine::MeshRenderer>();
-    ball->mesh = engine::PrimitiveType::Sphere;
-    ball->material()->SetColor({1, 0, 0, 1});
-    ball->material()->SetMainTextureOffset({0.25f, 0.5f});
+    auto ball = [](Vector3 at) {
+        auto* go = GameObject::Create("Ball");
+        go->transform()->SetPosition(at);
+        auto* r = go->AddComponent<engine::MeshRenderer>();
+        r->mesh = engine::PrimitiveType::Sphere;
+        return r;
+    };
+    auto* near = ball({0, 0, 10});
+    near->material()->SetColor({1, 0, 0, 1});
+    near->material()->SetMainTextureOffset({0.25f, 0.5f});
+    ball({0, 0, 100});    // far: fewer sides
+    ball({0, 0, -10});    // behind the eye
+    ball({0, 0, 1200});   // beyond the far plane
+    ball({50, 0, 10});    // off to the side
+    ball({0, 0, -0.1f});  // its centre behind the eye, its front in view
     auto* parent = GameObject::Create("Shed");
     parent->transform()->SetPosition({0, 0, 50});
     parent->transform()->SetLocalScale({2, 2, 2});
@@ -79,17 +99,18 @@ TEST_F(SceneBatchTest, PrimitivesAreGroupedByMeshWithTheirMaterials) {
     hidden->SetActive(false);
 
     SceneBatch batch;
-    batch.Collect({0, 0, 0});
+    batch.Collect(Ahead());
     EXPECT_EQ(batch.instances[SceneBatch::kCube].size(), 1000u);
-    EXPECT_EQ(batch.instances[SceneBatch::kCube][999].model[3], engine::Vector4(999, 0, 0, 1));
+    EXPECT_EQ(batch.instances[SceneBatch::kCube][999].model[3].z, 104.0f);
     EXPECT_EQ(batch.instances[SceneBatch::kCube][0].color, engine::Color(0, 1, 0, 1));
-    ASSERT_EQ(batch.instances[SceneBatch::kSphere].size(), 1u);
+    ASSERT_EQ(batch.instances[SceneBatch::kSphere].size(), 2u);
+    EXPECT_EQ(batch.instances[SceneBatch::kSphereFar].size(), 1u);
     EXPECT_EQ(batch.instances[SceneBatch::kSphere][0].color, engine::Color(1, 0, 0, 1));
     EXPECT_EQ(batch.instances[SceneBatch::kSphere][0].textureOffset, engine::Vector2(0.25f, 0.5f));
     ASSERT_EQ(batch.instances[SceneBatch::kPlane].size(), 1u);
     EXPECT_EQ(batch.instances[SceneBatch::kPlane][0].model[3], engine::Vector4(0, 2, 50, 1));
     EXPECT_EQ(batch.instances[SceneBatch::kPlane][0].model[0].x, 2.0f);
-    EXPECT_EQ(batch.InstanceCount(), 1002u);
+    EXPECT_EQ(batch.InstanceCount(), 1004u);
 }
 
 TEST_F(SceneBatchTest, LinesFaceTheEyeAndTreesStandOnTheTerrain) {
@@ -105,14 +126,14 @@ TEST_F(SceneBatchTest, LinesFaceTheEyeAndTreesStandOnTheTerrain) {
     data->SetHeightmapResolution(3);
     data->SetHeights(0, 0, 3, 3, std::vector<float>(9, 0.5f));
     engine::TreeInstance tree;
-    tree.position = {0.5f, 0.0f, 0.25f};
+    tree.position = {0.5f, 0.0f, 0.75f};
     data->SetTreeInstances({tree});
     terrain->terrainData = data;
     terrain->SetEnabled(false);
     terrain->SetEnabled(true);
 
     SceneBatch batch;
-    batch.Collect({0, 0, 0});
+    batch.Collect(Ahead());
     ASSERT_EQ(batch.flat.size(), 12u) << "two segments, two triangles each";
     // Across the first segment: as wide as asked, square to the segment and to the eye.
     Vector3 across = batch.flat[5].position - batch.flat[0].position;
@@ -124,7 +145,7 @@ TEST_F(SceneBatchTest, LinesFaceTheEyeAndTreesStandOnTheTerrain) {
     ASSERT_EQ(batch.instances[SceneBatch::kCone].size(), 1u);
     engine::Vector4 base = batch.instances[SceneBatch::kCone][0].model[3];
     EXPECT_FLOAT_EQ(base.x, 0.0f);
-    EXPECT_FLOAT_EQ(base.z, -25.0f);
+    EXPECT_FLOAT_EQ(base.z, 25.0f);
     EXPECT_GT(base.y, 10.0f) << "above the ground at height 10";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/Terrain.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Grayscale.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -70,7 +71,7 @@ protected:
 };
 
 TEST_F(WindowDrawTest, WorldSeenFromTheMainCameraThroughFog) {
-    MakeCamera();
+    GameObject* camera = MakeCamera();
     auto* sun = GameObject::Create("Sun");
     sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
     sun->transform()->SetRotation(engine::Math::Euler(50.0f, 0.0f, 0.0f));
@@ -95,6 +96,13 @@ TEST_F(WindowDrawTest, WorldSeenFromTheMainCameraThroughFog) {
     EXPECT_LT(centre.z, 0.2f) << "the inactive blue box is not drawn";
     EXPECT_TRUE(Near(p.At(5, 5), {0.8f, 0.3f, 0.9f})) << "the fog colour is the sky";
     EXPECT_EQ(window.renderer().batch().InstanceCount(), 1u);
+
+    // An image effect on the camera is a full-screen pass.
+    camera->AddComponent<engine::Grayscale>();
+    Vector3 grey = Shoot().At(160, 90);
+    EXPECT_NEAR(grey.x, grey.y, 0.02f);
+    EXPECT_NEAR(grey.y, grey.z, 0.02f);
+    EXPECT_GT(grey.x, 0.05f);
 }
 
 TEST_F(WindowDrawTest, InterfaceOverTheDefaultViewWithChineseText) {
