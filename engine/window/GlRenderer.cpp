@@ -205,6 +205,21 @@ const PrimitiveMesh& MeshFor(int index) {
     }
 }
 
+// Fills the bound vertex array's buffers: positions and normals first in every vertex type.
+template <typename Vertex>
+void Upload(unsigned vbo, unsigned ebo, const std::vector<Vertex>& vertices,
+            const std::vector<uint32_t>& indices) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+}
+
 // The instance layout the lit shader reads: model matrix, colour, texture offset and flag.
 struct GpuInstance {
     Matrix4x4 model;
@@ -242,18 +257,8 @@ bool GlRenderer::Init() {
         glGenVertexArrays(1, &b.vao);
         glBindVertexArray(b.vao);
         glGenBuffers(1, &b.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-        glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(PrimitiveMesh::Vertex),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex),
-                              reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, normal)));
         glGenBuffers(1, &b.ebo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
-                     GL_STATIC_DRAW);
+        Upload(b.vbo, b.ebo, mesh.vertices, mesh.indices);
         b.indexCount = static_cast<int>(mesh.indices.size());
         glGenBuffers(1, &b.instances);
         glBindBuffer(GL_ARRAY_BUFFER, b.instances);
@@ -397,20 +402,10 @@ void GlRenderer::DrawTerrain() {
             glGenBuffers(1, &mTerrainEbo);
         }
         glBindVertexArray(mTerrainVao);
-        glBindBuffer(GL_ARRAY_BUFFER, mTerrainVbo);
-        glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(TerrainMesh::Vertex),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TerrainMesh::Vertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(TerrainMesh::Vertex),
-                              reinterpret_cast<void*>(offsetof(TerrainMesh::Vertex, normal)));
+        Upload(mTerrainVbo, mTerrainEbo, mesh.vertices, mesh.indices);
         glEnableVertexAttribArray(8);
         glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(TerrainMesh::Vertex),
                               reinterpret_cast<void*>(offsetof(TerrainMesh::Vertex, color)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mTerrainEbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
-                     GL_STATIC_DRAW);
         mTerrainIndices = static_cast<int>(mesh.indices.size());
         mTerrainBuilt = t;
         mTerrainVersion = version;

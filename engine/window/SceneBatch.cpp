@@ -64,14 +64,14 @@ SceneBatch::Mesh FarMesh(SceneBatch::Mesh mesh) {
 
 }  // namespace
 
-SceneBatch::Mesh SceneBatch::MeshOf(PrimitiveType type, bool far) {
+SceneBatch::Mesh SceneBatch::MeshOf(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Sphere:
-            return far ? kSphereFar : kSphere;
+            return kSphere;
         case PrimitiveType::Capsule:
-            return far ? kCapsuleFar : kCapsule;
+            return kCapsule;
         case PrimitiveType::Cylinder:
-            return far ? kCylinderFar : kCylinder;
+            return kCylinder;
         case PrimitiveType::Plane:
             return kPlane;
         case PrimitiveType::Cube:

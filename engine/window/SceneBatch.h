@@ -49,7 +49,7 @@ public:
     const Terrain* terrain = nullptr;
     const Light* sun = nullptr;  // the first active directional light
 
-    static Mesh MeshOf(PrimitiveType type, bool far = false);
+    static Mesh MeshOf(PrimitiveType type);
     // Whether a sphere around a point can show through a view-projection.
     static bool InView(const Matrix4x4& viewProjection, const Vector3& centre, float radius);
 
