@@ -44,5 +44,7 @@ const char* WindowOptions::Usage() {
            "                      is given (for tests and screenshots)\n"
            "  --data DIR          read the game's data from DIR (default: the build's assets)\n"
            "  --save-dir DIR      keep saves and settings in DIR (default: $XDG_DATA_HOME/survival)\n"
+           "  --script FILE       play a test script headless and exit with its result\n"
+           "  --seed N            seed the random source (0 to 4294967295)\n"
            "  --help              show this list\n";
 }

@@ -1,11 +1,16 @@
 // The game executable: a window by default; `survival --headless --frames N` runs N frames
-// without one.
+// without one; `survival --headless --script FILE [--seed N]` plays a test script and exits with
+// its result.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <thread>
 
+#include "app/ScriptRunner.h"
 #include "app/WindowFrontEnd.h"
 #include "app/WindowOptions.h"
 #include "content/Content.h"
@@ -13,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 
 namespace {
@@ -54,23 +60,47 @@ void StartInScene(const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    WindowOptions options = WindowOptions::Parse(argc, argv);
-    if (options.help) {
+    WindowOptions window = WindowOptions::Parse(argc, argv);
+    if (window.help) {
         std::fputs(WindowOptions::Usage(), stdout);
         return 0;
     }
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "survival: %s\n%s", options.error.c_str(), WindowOptions::Usage());
+    if (!window.error.empty()) {
+        std::fprintf(stderr, "survival: %s\n%s", window.error.c_str(), WindowOptions::Usage());
         return 2;
+    }
+    // Test scripts.
+    std::string script;
+    long seed = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
+            script = argv[++i];
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            seed = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || seed < 0 || seed > 0xFFFFFFFFL) {
+                std::cerr << "survival: --seed takes a whole number from 0 to 4294967295\n";
+                return 2;
+            }
+        }
     }
 
     engine::Application::ParseCommandLine(argc, argv);
-    if (!options.scene.empty()) UseFreshSaveFolder(argc, argv);
+    if (!window.scene.empty()) UseFreshSaveFolder(argc, argv);
     content::RegisterAll();
-    engine::Log::Info("survival: starting {}", options.headless ? "headless" : "in a window");
-    if (options.scene.empty())
+
+    if (!script.empty()) {
+        ScriptRunner::Options options;
+        options.scriptPath = script;
+        if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
+        return ScriptRunner(options, std::cerr).Run();
+    }
+    if (seed >= 0) engine::Random::InitState(static_cast<uint32_t>(seed));
+
+    engine::Log::Info("survival: starting {}", window.headless ? "headless" : "in a window");
+    if (window.scene.empty())
         engine::SceneManager::LoadScene("Start");
     else
-        StartInScene(options.scene);
-    return options.headless ? RunHeadless(options.frames) : WindowFrontEnd::Run(options);
+        StartInScene(window.scene);
+    return window.headless ? RunHeadless(window.frames) : WindowFrontEnd::Run(window);
 }

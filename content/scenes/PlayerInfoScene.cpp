@@ -2,13 +2,18 @@
 
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/World.h"
+#include "content/scenes/playerinfo/WorldItems.h"
 #include "engine/SceneManager.h"
 
 namespace content {
 
 void BuildPlayerInfoScene() {
+    playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    playerinfo::PlacePlayerAtStart();
+    playerinfo::BuildWorldItems();
 }
 
 void RegisterPlayerInfoScene() {
