@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/physics/Terrain.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,9 +42,14 @@ void BuildPlaySceneWith2000Primitives() {
     engine::SceneManager::LoadScene("PlayerInfo");
     engine.Tick(kStep);
 
+    // Everything stands on the world's ground.
+    auto ground = [](float x, float z) {
+        engine::Terrain* t = engine::Terrain::activeTerrain();
+        return t ? t->GetPosition().y + t->SampleHeight({x, 0.0f, z}) : 0.0f;
+    };
     auto* eye = engine::GameObject::Create("Bench Camera");
     eye->tag = "MainCamera";
-    eye->transform()->SetPosition({0.0f, 6.0f, -20.0f});
+    eye->transform()->SetPosition({0.0f, ground(0.0f, -20.0f) + 6.0f, -20.0f});
     eye->transform()->SetRotation(engine::Math::Euler(12.0f, 0.0f, 0.0f));
     eye->AddComponent<engine::Camera>();
     auto* sun = engine::GameObject::Create("Sun");
@@ -57,7 +63,8 @@ void BuildPlaySceneWith2000Primitives() {
                                             engine::PrimitiveType::Cylinder, engine::PrimitiveType::Capsule};
     for (int i = 0; i < 2000; ++i) {
         auto* go = engine::GameObject::Create("Prop");
-        go->transform()->SetPosition({(i % 50) * 3.0f - 75.0f, 0.5f, (i / 50) * 3.0f});
+        float x = (i % 50) * 3.0f - 75.0f, z = (i / 50) * 3.0f;
+        go->transform()->SetPosition({x, ground(x, z) + 0.5f, z});
         auto* r = go->AddComponent<engine::MeshRenderer>();
         r->mesh = meshes[i % 4];
         r->material()->SetColor({0.3f + (i % 7) * 0.1f, 0.4f, 0.3f + (i % 5) * 0.1f, 1.0f});

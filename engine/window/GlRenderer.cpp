@@ -317,6 +317,7 @@ void GlRenderer::Release() {
 void GlRenderer::SetFrameUniforms(unsigned program, const CameraView& view) {
     glUseProgram(program);
     Matrix4x4 vp = view.projection * view.view;
+    mViewProjection = vp;
     glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, &vp[0][0]);
     Uniform(program, "uEye", view.eye);
     Uniform(program, "uFogMode", RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0);
@@ -369,14 +370,28 @@ void GlRenderer::DrawScene(const CameraView& view) {
     Uniform(mLit, "uSunColor", sunColour);
     Uniform(mLit, "uAmbient", Vector3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity);
     Uniform(mLit, "uTerrain", 0);
+    DrawInstances(mBatch.instances);
+    DrawTerrain();
+    glDepthMask(GL_FALSE);
+    DrawInstances(mBatch.transparent);
+    glDepthMask(GL_TRUE);
+    SetFrameUniforms(mFlat, view);
+    DrawFlat();
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawInstances(
+    const std::array<std::vector<SceneBatch::Instance>, SceneBatch::kMeshCount>& lists) {
     std::vector<GpuInstance> gpu;
     for (int i = 0; i < SceneBatch::kMeshCount; ++i) {
-        const auto& list = mBatch.instances[i];
+        const auto& list = lists[i];
         if (list.empty()) continue;
         gpu.clear();
         gpu.reserve(list.size());
         for (const auto& inst : list)
-            gpu.push_back({inst.model, inst.color, {inst.textureOffset.x, inst.textureOffset.y, 0.0f}});
+            gpu.push_back({inst.model,
+                           inst.color,
+                           {inst.textureOffset.x, inst.textureOffset.y, inst.textured ? 1.0f : 0.0f}});
         MeshBuffers& b = mMeshes[i];
         glBindVertexArray(b.vao);
         glBindBuffer(GL_ARRAY_BUFFER, b.instances);
@@ -384,10 +399,6 @@ void GlRenderer::DrawScene(const CameraView& view) {
         glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<int>(gpu.size()));
     }
-    DrawTerrain();
-    SetFrameUniforms(mFlat, view);
-    DrawFlat();
-    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawTerrain() {
@@ -406,13 +417,16 @@ void GlRenderer::DrawTerrain() {
         glEnableVertexAttribArray(8);
         glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(TerrainMesh::Vertex),
                               reinterpret_cast<void*>(offsetof(TerrainMesh::Vertex, color)));
-        mTerrainIndices = static_cast<int>(mesh.indices.size());
+        mTerrainTiles = mesh.tiles;
         mTerrainBuilt = t;
         mTerrainVersion = version;
     }
     Uniform(mLit, "uTerrain", 1);
     glBindVertexArray(mTerrainVao);
-    glDrawElements(GL_TRIANGLES, mTerrainIndices, GL_UNSIGNED_INT, nullptr);
+    for (const TerrainMesh::Tile& tile : mTerrainTiles)
+        if (SceneBatch::InView(mViewProjection, tile.centre, tile.radius))
+            glDrawElements(GL_TRIANGLES, static_cast<int>(tile.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(tile.firstIndex * sizeof(uint32_t)));
     Uniform(mLit, "uTerrain", 0);
 }
 

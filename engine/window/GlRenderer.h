@@ -5,6 +5,7 @@
 
 #include "engine/window/CameraView.h"
 #include "engine/window/SceneBatch.h"
+#include "engine/window/TerrainMesh.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ private:
     };
     void Release();
     void DrawScene(const CameraView& view);
+    void DrawInstances(const std::array<std::vector<SceneBatch::Instance>, SceneBatch::kMeshCount>& lists);
     void DrawTerrain();
     void DrawFlat();
     void PostPass(int width, int height);
@@ -42,7 +44,8 @@ private:
     unsigned mLit = 0, mFlat = 0, mPost = 0;
     unsigned mFlatVao = 0, mFlatVbo = 0;
     unsigned mTerrainVao = 0, mTerrainVbo = 0, mTerrainEbo = 0;
-    int mTerrainIndices = 0;
+    std::vector<TerrainMesh::Tile> mTerrainTiles;
+    Matrix4x4 mViewProjection{1.0f};
     const Terrain* mTerrainBuilt = nullptr;
     uint64_t mTerrainVersion = 0;
     unsigned mFbo = 0, mColour = 0, mDepth = 0, mPostVao = 0;

@@ -82,6 +82,7 @@ SceneBatch::Mesh SceneBatch::MeshOf(PrimitiveType type) {
 
 void SceneBatch::Clear() {
     for (auto& list : instances) list.clear();
+    for (auto& list : transparent) list.clear();
     flat.clear();
     terrain = nullptr;
     sun = nullptr;
@@ -90,6 +91,7 @@ void SceneBatch::Clear() {
 size_t SceneBatch::InstanceCount() const {
     size_t n = 0;
     for (auto& list : instances) n += list.size();
+    for (auto& list : transparent) n += list.size();
     return n;
 }
 
@@ -112,7 +114,7 @@ void SceneBatch::Add(Mesh mesh, float radius, const Instance& inst) {
                             Math::Magnitude(Vector3(inst.model[2]))});
     if (!InView(mViewProjection, centre, radius * scale)) return;
     if (Math::Distance(centre, mEye) > kFarDistance) mesh = FarMesh(mesh);
-    instances[mesh].push_back(inst);
+    (inst.color.a < 0.99f ? transparent : instances)[mesh].push_back(inst);
 }
 
 void SceneBatch::Collect(const CameraView& view) {
@@ -128,6 +130,7 @@ void SceneBatch::Collect(const CameraView& view) {
         if (material) {
             inst.color = material->color();
             inst.textureOffset = material->mainTextureOffset();
+            inst.textured = material->mainTexture() != nullptr;
         }
         Add(MeshOf(r->mesh), BoundingRadius(r->mesh), inst);
     }
@@ -161,6 +164,18 @@ void SceneBatch::Collect(const CameraView& view) {
         terrain = t;
         AddTrees(*t);
     }
+    SortByDistance();
+}
+
+void SceneBatch::SortByDistance() {
+    auto distance = [this](const Instance& i) {
+        Vector3 d = Vector3(i.model[3]) - mEye;
+        return Math::Dot(d, d);
+    };
+    for (auto& list : instances)
+        std::sort(list.begin(), list.end(), [&](auto& a, auto& b) { return distance(a) < distance(b); });
+    for (auto& list : transparent)
+        std::sort(list.begin(), list.end(), [&](auto& a, auto& b) { return distance(a) > distance(b); });
 }
 
 void SceneBatch::AddStrip(const std::vector<Vector3>& points, float startWidth, float endWidth,

@@ -37,6 +37,7 @@ public:
         Matrix4x4 model{1.0f};
         Color color{1.0f};
         Vector2 textureOffset{0.0f};
+        bool textured = false;
     };
     // Unlit, already in world space.
     struct FlatVertex {
@@ -44,7 +45,9 @@ public:
         Color color;
     };
 
+    // Opaque ones nearest first (what they hide costs nothing), see-through ones farthest first.
     std::array<std::vector<Instance>, kMeshCount> instances;
+    std::array<std::vector<Instance>, kMeshCount> transparent;
     std::vector<FlatVertex> flat;  // triangles
     const Terrain* terrain = nullptr;
     const Light* sun = nullptr;  // the first active directional light
@@ -63,6 +66,7 @@ private:
                   const Vector3& eye);
     void AddBillboard(const Vector3& centre, float size, const Color& color, const Vector3& eye);
     void AddTrees(const Terrain& t);
+    void SortByDistance();
     // Files an instance under its mesh, or leaves it out when the view cannot show it.
     void Add(Mesh mesh, float radius, const Instance& inst);
 

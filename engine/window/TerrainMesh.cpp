@@ -48,11 +48,25 @@ TerrainMesh TerrainMesh::Build(const Terrain& terrain, int maxSamples) {
                        (2.0f * cell * size.z);
             m.vertices.push_back({p, Math::Normalize(Vector3(-dx, 1.0f, -dz)), SplatColour(data, u, v)});
         }
-    for (int zi = 0; zi + 1 < n; ++zi)
-        for (int xi = 0; xi + 1 < n; ++xi) {
-            auto a = static_cast<uint32_t>(zi * n + xi), b = a + 1, c = a + static_cast<uint32_t>(n),
-                 d = c + 1;
-            m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+    for (int tz = 0; tz < n - 1; tz += kTileCells)
+        for (int tx = 0; tx < n - 1; tx += kTileCells) {
+            Tile tile;
+            tile.firstIndex = static_cast<uint32_t>(m.indices.size());
+            Vector3 low(1e30f), high(-1e30f);
+            for (int zi = tz; zi < std::min(tz + kTileCells, n - 1); ++zi)
+                for (int xi = tx; xi < std::min(tx + kTileCells, n - 1); ++xi) {
+                    auto a = static_cast<uint32_t>(zi * n + xi), b = a + 1, c = a + static_cast<uint32_t>(n),
+                         d = c + 1;
+                    m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+                    for (uint32_t k : {a, d}) {
+                        low = glm::min(low, m.vertices[k].position);
+                        high = glm::max(high, m.vertices[k].position);
+                    }
+                }
+            tile.indexCount = static_cast<uint32_t>(m.indices.size()) - tile.firstIndex;
+            tile.centre = (low + high) * 0.5f;
+            tile.radius = Math::Distance(low, high) * 0.5f;
+            m.tiles.push_back(tile);
         }
     return m;
 }

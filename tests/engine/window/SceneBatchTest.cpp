@@ -81,11 +81,14 @@ TEST_F(SceneBatchTest, PrimitivesInViewAreGroupedByMeshWithTheirMaterials) {
     auto* near = ball({0, 0, 10});
     near->material()->SetColor({1, 0, 0, 1});
     near->material()->SetMainTextureOffset({0.25f, 0.5f});
-    ball({0, 0, 100});    // far: fewer sides
-    ball({0, 0, -10});    // behind the eye
-    ball({0, 0, 1200});   // beyond the far plane
-    ball({50, 0, 10});    // off to the side
-    ball({0, 0, -0.1f});  // its centre behind the eye, its front in view
+    near->material()->SetMainTexture(std::make_shared<engine::Texture2D>("Rust", 64, 64));
+    ball({0, 0, 100});                                        // far: fewer sides
+    ball({0, 0, -10});                                        // behind the eye
+    ball({0, 0, 1200});                                       // beyond the far plane
+    ball({50, 0, 10});                                        // off to the side
+    ball({0, 0, -0.1f});                                      // its centre behind the eye, its front in view
+    ball({0, 0, 20})->material()->SetColor({0, 0, 1, 0.5f});  // see-through
+    ball({0, 0, 30})->material()->SetColor({0, 0, 1, 0.5f});
     auto* parent = GameObject::Create("Shed");
     parent->transform()->SetPosition({0, 0, 50});
     parent->transform()->SetLocalScale({2, 2, 2});
@@ -101,16 +104,22 @@ TEST_F(SceneBatchTest, PrimitivesInViewAreGroupedByMeshWithTheirMaterials) {
     SceneBatch batch;
     batch.Collect(Ahead());
     EXPECT_EQ(batch.instances[SceneBatch::kCube].size(), 1000u);
+    EXPECT_EQ(batch.instances[SceneBatch::kCube][0].model[3].z, 5.0f) << "nearest first";
     EXPECT_EQ(batch.instances[SceneBatch::kCube][999].model[3].z, 104.0f);
+    ASSERT_EQ(batch.transparent[SceneBatch::kSphere].size(), 2u);
+    EXPECT_EQ(batch.transparent[SceneBatch::kSphere][0].model[3].z, 30.0f) << "see-through: farthest first";
     EXPECT_EQ(batch.instances[SceneBatch::kCube][0].color, engine::Color(0, 1, 0, 1));
     ASSERT_EQ(batch.instances[SceneBatch::kSphere].size(), 2u);
     EXPECT_EQ(batch.instances[SceneBatch::kSphereFar].size(), 1u);
-    EXPECT_EQ(batch.instances[SceneBatch::kSphere][0].color, engine::Color(1, 0, 0, 1));
-    EXPECT_EQ(batch.instances[SceneBatch::kSphere][0].textureOffset, engine::Vector2(0.25f, 0.5f));
+    const SceneBatch::Instance& red =
+        batch.instances[SceneBatch::kSphere][1];  // the ball at the eye is nearer
+    EXPECT_EQ(red.color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(red.textureOffset, engine::Vector2(0.25f, 0.5f));
+    EXPECT_TRUE(red.textured);
     ASSERT_EQ(batch.instances[SceneBatch::kPlane].size(), 1u);
     EXPECT_EQ(batch.instances[SceneBatch::kPlane][0].model[3], engine::Vector4(0, 2, 50, 1));
     EXPECT_EQ(batch.instances[SceneBatch::kPlane][0].model[0].x, 2.0f);
-    EXPECT_EQ(batch.InstanceCount(), 1004u);
+    EXPECT_EQ(batch.InstanceCount(), 1006u);
 }
 
 TEST_F(SceneBatchTest, LinesFaceTheEyeAndTreesStandOnTheTerrain) {
