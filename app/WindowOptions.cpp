@@ -30,6 +30,7 @@ WindowOptions WindowOptions::Parse(int argc, const char* const* argv) {
         }
     }
     if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
+    if (!o.screenshot.empty() && o.frames == 0) o.error = "--screenshot needs at least one frame";
     if (!o.screenshot.empty() && o.headless) o.error = "--screenshot needs the window; leave out --headless";
     return o;
 }
