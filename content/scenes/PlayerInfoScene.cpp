@@ -1,6 +1,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/scenes/playerinfo/WorldItems.h"
@@ -9,6 +10,7 @@
 namespace content {
 
 void BuildPlayerInfoScene() {
+    playerinfo::BuildNavigation();
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();

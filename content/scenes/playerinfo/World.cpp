@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
+#include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -110,6 +111,7 @@ void BuildLadder(Transform* t, const WorldMap::Building& b, int index) {
 
 void BuildBuildings(const WorldMap& map) {
     auto* root = GameObject::Create("Buildings")->transform();
+    root->gameObject()->AddComponent<engine::NavMeshSource>();  // ladders are triggers: left out
     std::map<std::string, Transform*> byArea;
     int index = 0;
     for (const auto& b : map.buildings) {
@@ -136,6 +138,7 @@ void BuildTerrain(const WorldMap& map) {
     auto data = std::make_shared<engine::TerrainData>(*map.terrain);
     go->AddComponent<engine::Terrain>()->terrainData = data;
     go->AddComponent<engine::TerrainCollider>()->SetTerrainData(data);
+    go->AddComponent<engine::NavMeshSource>();
 }
 
 // Town ground: a thin trigger on the ground that regrowth sees and refuses to plant on. Tagged like
