@@ -142,6 +142,17 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::normalize(glm::quatLookAtLH(f, u));
 }
 
+Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
+    const Vector3 f = Normalize(from);
+    const Vector3 t = Normalize(to);
+    if (f == Vector3(0.0f) || t == Vector3(0.0f)) return Identity;
+    return glm::normalize(glm::rotation(f, t));
+}
+
+Vector3 Reflect(const Vector3& v, const Vector3& normal) {
+    return glm::reflect(v, Normalize(normal));
+}
+
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return glm::normalize(glm::slerp(a, b, Clamp01(t)));
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "engine/Log.h"
+#include "player/AttributesManager.h"
 #include "player/DeBuffControl.h"
+#include "player/PlayerInfo.h"
 #include "ui/UIGameDirector.h"
 #include "world/SceneItemThrowout.h"
 
@@ -13,6 +16,26 @@ namespace {
 
 constexpr int kTextGot = 20014;
 constexpr int kFreshLine = 60;
+constexpr const char* kTorchId = "500605";
+
+int IdNumber(const std::string& text) {
+    int id = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return ec == std::errc() && end == text.data() + text.size() ? id : 0;
+}
+
+bool IsHeldKind(const ProtoData::EquipmentItem& item) {
+    return item.type() == "Weapon" || item.type() == "Tool";
+}
+
+void UnloadBonuses(const ProtoData::EquipmentItem& item) {
+    if (AttributesManager::mInstance) AttributesManager::mInstance->PlayerEquipUnload(IdNumber(item.id()));
+}
+
+void HideTorchIcon(const ProtoData::EquipmentItem& item) {
+    if (item.id() == kTorchId && UIGameDirector::mInstance)
+        UIGameDirector::mInstance->UnshowUISingleIcon_Torch();
+}
 
 // The kind number a stack's kind name is thrown out as.
 SceneItemType KindOfName(const std::string& type) {
@@ -146,4 +169,79 @@ void UIBagDirector::AttributeTransfer_BagItemUser_DrugDebuff(const std::string& 
                 break;
         }
     }
+}
+
+bool UIBagDirector::CheckExchageBagItemStatus(const std::string& id) const {
+    return std::any_of(curBagItemList.begin(), curBagItemList.end(),
+                       [&](const auto& stack) { return stack->id() == id; });
+}
+
+void UIBagDirector::DestroyFormBag(const std::string& id, int number) {
+    for (auto it = curBagItemList.begin(); it != curBagItemList.end() && number > 0;) {
+        auto stack = *it;
+        if (stack->id() != id) {
+            ++it;
+            continue;
+        }
+        const int taken = std::min(number, stack->number());
+        stack->set_number(stack->number() - taken);
+        number -= taken;
+        if (stack->number() > 0) {
+            ++it;
+            continue;
+        }
+        const int cell = stack->index_();
+        if (cell >= 0 && cell < bagCellCount && curBagItemArray[static_cast<size_t>(cell)] == stack)
+            curBagItemArray[static_cast<size_t>(cell)] = nullptr;
+        if (stack->shortcut() >= 0 && stack->shortcut() < shortCut_MAX)
+            DestroyformShortCut(stack->shortcut());
+        it = curBagItemList.erase(it);
+    }
+}
+
+void UIBagDirector::UpdateEquipmentArribute(const std::shared_ptr<ProtoData::EquipmentItem>& data) {
+    if (!data) return;
+    auto slot = std::find_if(curEquipmentItemList.begin(), curEquipmentItemList.end(),
+                             [&](const auto& item) { return item->index_() == data->index_(); });
+    if (slot == curEquipmentItemList.end())
+        curEquipmentItemList.push_back(data);
+    else
+        *slot = data;
+    if (data->id() != kTorchId || !UIGameDirector::mInstance) return;
+    const auto& tools = GameDataKit::GetToolDictionary();
+    auto row = tools.find(kTorchId);
+    if (row != tools.end() && row->second->durable() > 0)
+        UIGameDirector::mInstance->UpdateUISingleIcon_Torch(data->durable(), row->second->durable());
+}
+
+void UIBagDirector::RemoveEquipment(const ProtoData::EquipmentItem& item) {
+    std::erase_if(curEquipmentItemList, [&](const auto& e) { return e->index_() == item.index_(); });
+}
+
+void UIBagDirector::EquipmentToBag(const std::shared_ptr<ProtoData::EquipmentItem>& tmp) {
+    if (!tmp) return;
+    const auto item = tmp;  // the caller's pointer may be the hand that this clears
+    auto stack = std::make_shared<ProtoData::BagItem>();
+    stack->set_id(item->id());
+    stack->set_name(item->name());
+    stack->set_type(item->type());
+    stack->set_number(1);
+    stack->set_durable(item->durable());
+    stack->set_clip(item->clip());
+    stack->set_weight(item->weight());
+    stack->set_fresh(999);
+    RemoveEquipment(*item);
+    GetProps(stack, item->shortcut());
+    if (IsHeldKind(*item) && PlayerInfo::mInstance) PlayerInfo::mInstance->AttachFPSItemView(nullptr);
+    UnloadBonuses(*item);
+    HideTorchIcon(*item);
+}
+
+void UIBagDirector::DestroyFormHangHeld(const std::shared_ptr<ProtoData::EquipmentItem>& data) {
+    if (!data || !IsHeldKind(*data)) return;
+    const auto item = data;
+    RemoveEquipment(*item);
+    if (item->shortcut() >= 0 && item->shortcut() < shortCut_MAX) DestroyformShortCut(item->shortcut());
+    UnloadBonuses(*item);
+    HideTorchIcon(*item);
 }

@@ -18,6 +18,8 @@ public:
 
     // The bag's stacks in insertion order; the list that is saved.
     static inline SaveList<ProtoData::BagItem> curBagItemList;
+    // Filled in later: the equipment as the scene restores and saves it.
+    static inline SaveList<ProtoData::EquipmentItem> curEquipmentItemList;
 
     // Bag cell to stack: the records of curBagItemList.
     std::array<std::shared_ptr<ProtoData::BagItem>, bagCellCount> curBagItemArray;
@@ -46,6 +48,21 @@ public:
     // fracture and disease, 2 the fracture, 3 bleeding, 4 disease; anything else does nothing.
     void AttributeTransfer_BagItemUser_DrugDebuff(const std::string& num_debuff);
 
+    // Whether any stack holds the item id.
+    bool CheckExchageBagItemStatus(const std::string& id) const;
+    // Takes `number` units of the item id from the stacks in list order; a stack that runs out
+    // frees its cell and its shortcut cell.
+    void DestroyFormBag(const std::string& id, int number);
+    // Filled in later: the equipment cell and the shortcut cell show the change. Stores a changed
+    // equipped item in its slot; the torch also sets the HUD meter.
+    void UpdateEquipmentArribute(const std::shared_ptr<ProtoData::EquipmentItem>& data);
+    // Filled in later: the selected equipment cell when none is given, the rebuilt capacity and grid
+    // for armour. Takes an equipped item back into the bag as a stack of one.
+    void EquipmentToBag(const std::shared_ptr<ProtoData::EquipmentItem>& tmp);
+    // Filled in later: the empty equipment cell and the cleared selection. Deletes a held weapon or
+    // tool from the equipment; it does not return to the bag.
+    void DestroyFormHangHeld(const std::shared_ptr<ProtoData::EquipmentItem>& data);
+
 private:
     // The lowest empty usable cell, or -1.
     int FreeCell() const;
@@ -53,4 +70,5 @@ private:
     // when both freshness values lie on the same side of 60.
     std::shared_ptr<ProtoData::BagItem> LikeStack(const ProtoData::BagItem& _data) const;
     static void ThrowIntoWorld(const ProtoData::BagItem& record);
+    static void RemoveEquipment(const ProtoData::EquipmentItem& item);
 };
