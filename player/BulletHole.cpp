@@ -20,8 +20,10 @@ void BulletHole::Start() {
         targetColor = renderer->material()->color();
         targetColor.a = 0.0f;
     }
+    // From the visible mark, which lies just off the surface.
+    engine::Transform* from = bulletHoleMesh ? bulletHoleMesh->transform() : transform();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(transform()->position(), -transform()->up(), hit, 0.1f))
+    if (engine::Physics::Raycast(from->position(), -from->up(), hit, 0.1f))
         transform()->SetParent(hit.transform(), true);
     else
         Destroy(gameObject());

@@ -347,8 +347,9 @@ void BuildEffect(GameObject& root, const engine::Color& color, float size, float
     root.AddComponent<FXDelayDestroy>()->time_delay = seconds;
 }
 
+// The mark stands 2 cm off the surface: its ray must start clear of the surface to find it.
 void BuildBulletHole(GameObject& root) {
-    auto* mark = Child(root, "Mark", {0.0f, 0.005f, 0.0f});
+    auto* mark = Child(root, "Mark", {0.0f, 0.02f, 0.0f});
     Show(*mark, PrimitiveType::Cylinder, {0.06f, 0.002f, 0.06f}, {0.05f, 0.05f, 0.05f, 1.0f});
     root.AddComponent<BulletHole>()->bulletHoleMesh = mark;
 }
