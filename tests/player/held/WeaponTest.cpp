@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "creatures/Health.h"
 #include "engine/Input.h"
+#include "engine/render/LineRenderer.h"
+#include "player/WeaponSystem.h"
 #include "tests/player/held/HeldFixture.h"
 
 namespace heldtest {
@@ -137,6 +140,61 @@ TEST_F(HeldTest, WornOutWeaponLeavesTheHand) {
     EXPECT_EQ(Views(), std::vector<std::string>{"Hand(Clone)"});
     EXPECT_EQ(info->tmp, nullptr);
     EXPECT_TRUE(UIBagDirector::curEquipmentItemList.empty());
+}
+
+}  // namespace
+}  // namespace heldtest
+
+namespace heldtest {
+namespace {
+
+// A beam that meets nothing ends its range ahead of where it starts, wherever that is.
+TEST_F(HeldTest, BeamEndsAtItsRangeOrAtWhatItHits) {
+    auto* go = engine::GameObject::Create("Beamer");
+    go->transform()->SetPosition({100.0f, 21.0f, 0.0f});
+    auto* beam = go->AddComponent<Weapon>();
+    beam->type = WeaponType::Beam;
+    beam->range = 50.0f;
+    beam->makeMuzzleEffects = false;
+    Step(1, kFrame);
+    beam->isfire = true;
+    Step(1, kFrame);
+    EXPECT_FALSE(beam->isfire);
+    ASSERT_TRUE(beam->beamGO);
+    auto* line = beam->beamGO->GetComponent<engine::LineRenderer>();
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->GetPosition(1), engine::Vector3(100.0f, 21.0f, 50.0f));
+
+    auto* wall = engine::GameObject::Create("Wall");
+    wall->transform()->SetPosition({100.0f, 21.0f, 10.0f});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({4.0f, 4.0f, 1.0f});
+    auto* health = wall->AddComponent<Health>();
+    beam->reflect = false;
+    beam->isfire = true;
+    Step(1, kFrame);
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_NEAR(line->GetPosition(1).z, 9.5f, 1e-4f);
+    EXPECT_EQ(health->currentHealth, 99);
+}
+
+TEST_F(HeldTest, WeaponSystemCyclesThroughItsEntries) {
+    auto* go = engine::GameObject::Create("Rack");
+    auto* rack = go->AddComponent<WeaponSystem>();
+    for (const char* name : {"A", "B", "C"}) rack->weapons.emplace_back(Child(go, name, {})->gameObject());
+    Step(1, kFrame);
+    auto active = [&] {
+        std::string names;
+        for (const auto& w : rack->weapons)
+            if (w->activeSelf()) names += w->name;
+        return names;
+    };
+    EXPECT_EQ(active(), "A");
+    rack->PreviousWeapon();
+    EXPECT_EQ(active(), "C");
+    rack->NextWeapon();
+    EXPECT_EQ(active(), "A");
+    rack->SetActiveWeapon(3);
+    EXPECT_EQ(active(), "A");
 }
 
 }  // namespace
