@@ -17,10 +17,7 @@ void AnimationTest::Fire(float fireTime) {
 
 void AnimationTest::Reloading(float reloadTime) {
     if (isPlayingTakeInAnimation) return;
-    auto* animation = GetComponent<engine::Animation>();
-    if (!ClipPlayer::State(animation, Reload)) return;
-    animation->Stop(Reload);
-    ClipPlayer::PlayStretched(animation, Reload, reloadTime, true);
+    ClipPlayer::PlayAgain(GetComponent<engine::Animation>(), Reload, reloadTime);
 }
 
 void AnimationTest::takeIn() {

@@ -23,10 +23,7 @@ void AnimationUse::Useing(float useTime) {
 
 void AnimationUse::Reloading(float reloadTime) {
     if (isPlayingTakeInAnimation) return;
-    auto* animation = GetComponent<engine::Animation>();
-    if (!ClipPlayer::State(animation, Reload)) return;
-    animation->Stop(Reload);
-    ClipPlayer::PlayStretched(animation, Reload, reloadTime, true);
+    ClipPlayer::PlayAgain(GetComponent<engine::Animation>(), Reload, reloadTime);
 }
 
 void AnimationUse::takeIn() {

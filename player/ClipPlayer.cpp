@@ -14,6 +14,12 @@ bool PlayStretched(engine::Animation* animation, const std::string& clip, float 
     return animation->Play(clip);
 }
 
+bool PlayAgain(engine::Animation* animation, const std::string& clip, float duration) {
+    if (!State(animation, clip)) return false;
+    animation->Stop(clip);
+    return PlayStretched(animation, clip, duration, true);
+}
+
 bool PlayFromStart(engine::Animation* animation, const std::string& clip, float speed) {
     auto* state = State(animation, clip);
     if (!state) return false;

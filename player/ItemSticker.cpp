@@ -58,7 +58,9 @@ Weapon* ItemSticker::FirstWeapon() const {
     return GetComponentInChildren<Weapon>();
 }
 
-void ItemSticker::HandleOnFire() {
+// Fire pressed (`down`) or let go: the held weapon's fire flag and a chainsaw's blade, or the
+// pick-up event when the aim ray means picking up.
+void ItemSticker::RouteFire(bool down) {
     bool known = false;
     const attackType at = FireMeaning(known);
     if (!known) return;
@@ -66,22 +68,22 @@ void ItemSticker::HandleOnFire() {
     if (at != attackType::attack) return;
     Weapon* weapon = FirstWeapon();
     if (!weapon) return;
-    weapon->isfire = true;
-    if (weapon->gameObject()->name == "Chainsaw(Clone)")
-        if (auto* blade = GetComponentInChildren<ChainsawGoAttack>()) blade->ChainGo();
+    weapon->isfire = down;
+    if (weapon->gameObject()->name != "Chainsaw(Clone)") return;
+    auto* blade = GetComponentInChildren<ChainsawGoAttack>();
+    if (!blade) return;
+    if (down)
+        blade->ChainGo();
+    else
+        blade->ChainBack();
+}
+
+void ItemSticker::HandleOnFire() {
+    RouteFire(true);
 }
 
 void ItemSticker::HandleOffFire() {
-    bool known = false;
-    const attackType at = FireMeaning(known);
-    if (!known) return;
-    if (at == attackType::pickup) return RaisePickUp();
-    if (at != attackType::attack) return;
-    Weapon* weapon = FirstWeapon();
-    if (!weapon) return;
-    weapon->isfire = false;
-    if (weapon->gameObject()->name == "Chainsaw(Clone)")
-        if (auto* blade = GetComponentInChildren<ChainsawGoAttack>()) blade->ChainBack();
+    RouteFire(false);
 }
 
 void ItemSticker::HandleOnUse() {

@@ -34,5 +34,6 @@ public:
 
 private:
     Weapon* FirstWeapon() const;
+    void RouteFire(bool down);
     bool mSubscribed = false;
 };
