@@ -6,4 +6,7 @@
 class Reminder : public engine::Behaviour {
 public:
     void CancelReminder();
+    // Filled in later: the low-vitals message and the low-health picture it repeats.
+    void VitalSignsMSG() {}
+    void HPLowPicture() {}
 };
