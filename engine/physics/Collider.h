@@ -44,6 +44,8 @@ public:
     virtual bool IsBulletShape() const { return true; }
     // True when data the shape was built from changed behind the collider's back (terrain heights).
     virtual bool ShapeOutdated() const { return false; }
+    // True for colliders whose ShapeOutdated must be asked at every sync.
+    virtual bool WatchesItsData() const { return false; }
     // Point inside the unscaled local volume, relative to ShapeOffset.
     virtual bool ContainsLocal(const Vector3& /*local*/, const Vector3& /*scale*/) const { return false; }
 
@@ -72,6 +74,9 @@ private:
     bool mShapeDirty = true;
     Vector3 mSyncedScale{0.0f};
     uint64_t mSyncedStamp = ~0ull;
+    size_t mWorldIndex = ~size_t{0};  // slot in the world's collider list
+    bool mAwakeListed = false;        // awake in Bullet until the next step is done
+    bool mDirtyListed = false;
 };
 
 }  // namespace engine
