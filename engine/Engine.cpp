@@ -288,8 +288,21 @@ void Engine::DestroySceneObjects() {
     std::vector<Ref<GameObject>> doomed;
     for (auto& r : mRoots)
         if (!r->mDontDestroyOnLoad) doomed.emplace_back(r.get());
+    // Roots torn down here leave the list together at the end, not one search at a time.
+    ++mBulkRelease;
     for (auto& d : doomed)
         if (d) DestroyGameObject(d.get());
+    if (--mBulkRelease == 0) ReleaseDestroyedRoots();
+}
+
+void Engine::ReleaseDestroyedRoots() {
+    // Out of the list first: the freed objects' destructors must not find themselves in it.
+    std::vector<std::unique_ptr<GameObject>> freed;
+    std::erase_if(mRoots, [&](auto& r) {
+        if (!r->mDestroyed) return false;
+        freed.push_back(std::move(r));
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- destruction
@@ -394,7 +407,7 @@ void Engine::DestroyGameObject(GameObject* go) {
         auto& siblings = parent->mChildren;
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == go; });
         if (it != siblings.end()) siblings.erase(it);  // frees the subtree
-    } else {
+    } else if (mBulkRelease == 0) {
         ReleaseRoot(go);
     }
 }

@@ -143,6 +143,7 @@ private:
     void DestroyGameObject(GameObject* go);
     void DestroyComponent(Component* c);
     void CompactRegistry();
+    void ReleaseDestroyedRoots();
     void Awaken(Component* c);
 
     std::vector<std::unique_ptr<GameObject>> mRoots;
@@ -154,6 +155,7 @@ private:
     std::vector<Ref<Component>> mStartPending;
     std::vector<Ref<GameObject>> mDeferredRefresh;
     int mBuildDepth = 0;
+    int mBulkRelease = 0;
     uint64_t mSeq = 0;
     double mAccumulator = 0.0;
 

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/physics/PhysicMaterial.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -21,6 +22,8 @@ public:
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool value);
     bool isTrigger() const { return mIsTrigger; }
+    // The surface; shared, so that hits compare it by identity. Empty: the default surface.
+    std::shared_ptr<PhysicMaterial> sharedMaterial;
     void SetIsTrigger(bool value);
 
     // The body this collider moves with: the nearest rigid body on its object or above it.
