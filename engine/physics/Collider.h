@@ -79,7 +79,9 @@ private:
     uint64_t mSyncedStamp = ~0ull;
     size_t mWorldIndex = ~size_t{0};  // slot in the world's collider list
     bool mAwakeListed = false;        // awake in Bullet until the next step is done
+    size_t mAwakeIndex = 0;           // its slot in the world's awake list, while listed
     bool mDirtyListed = false;
+    size_t mDirtyIndex = 0;
 };
 
 }  // namespace engine

@@ -202,8 +202,10 @@ void PhysicsWorld::Unregister(Collider* c) {
             mNullColliders = 0;
         }
     }
-    if (c->mAwakeListed) std::erase(mAwake, c);
-    if (c->mDirtyListed) std::erase(mDirty, c);
+    if (c->mAwakeListed && c->mAwakeIndex < mAwake.size() && mAwake[c->mAwakeIndex] == c)
+        mAwake[c->mAwakeIndex] = nullptr;
+    if (c->mDirtyListed && c->mDirtyIndex < mDirty.size() && mDirty[c->mDirtyIndex] == c)
+        mDirty[c->mDirtyIndex] = nullptr;
     c->mAwakeListed = c->mDirtyListed = false;
     if (c->WatchesItsData()) std::erase(mWatched, c);
     for (Rigidbody* rb : mBodies) std::erase(rb->mColliders, c);
@@ -331,11 +333,13 @@ void PhysicsWorld::Wake(Collider* c) {
     if (c->isController() || c->mAwakeListed) return;
     c->mObject->forceActivationState(ACTIVE_TAG);
     c->mAwakeListed = true;
+    c->mAwakeIndex = mAwake.size();
     mAwake.push_back(c);
 }
 
 void PhysicsWorld::SleepRested() {
     for (Collider* c : mAwake) {
+        if (!c) continue;  // left the world meanwhile
         c->mAwakeListed = false;
         if (c->mInWorld && c->mObject) c->mObject->forceActivationState(ISLAND_SLEEPING);
     }
@@ -345,6 +349,7 @@ void PhysicsWorld::SleepRested() {
 void PhysicsWorld::MarkShapeDirty(Collider* c) {
     if (c->mDirtyListed) return;
     c->mDirtyListed = true;
+    c->mDirtyIndex = mDirty.size();
     mDirty.push_back(c);
 }
 
@@ -367,6 +372,7 @@ void PhysicsWorld::SyncMoved() {
     auto dirty = std::move(mDirty);
     mDirty.clear();
     for (Collider* c : dirty) {
+        if (!c) continue;
         c->mDirtyListed = false;
         if (c->mMode == Collider::Mode::Standalone) SyncCollider(c);
     }
