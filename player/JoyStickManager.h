@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 
 // The touch joystick's reading, shared with the player and the car.
+// Filled in later: subscribing to the joystick's events as the player's controls are built.
 class JoyStickManager : public engine::Behaviour {
 public:
     // Zero while the joystick is released.

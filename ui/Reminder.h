@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 
 // Nags about low vitals; sits on the player object.
+// Filled in later: when the reminders start and what they show.
 class Reminder : public engine::Behaviour {
 public:
     void CancelReminder();

@@ -259,7 +259,7 @@ void UIGameDirector::TipsAttackUI() {
 }
 
 void UIGameDirector::TipsButtonClick_Exit() {
-    // Leaving through the pause menu's exit comes with the pause menu.
+    // Filled in later: leaving through the pause menu's exit, with the pause menu.
     engine::Log::Info("HUD: exit requested");
 }
 
@@ -270,7 +270,7 @@ bool UIGameDirector::CheckTipsIFIsvalid() const {
 void UIGameDirector::TipsIFButtonClick_SaveGame() {
     if (!CheckTipsIFIsvalid()) return;
     TipsClear();
-    // The save runs behind the short loading overlay, which comes with the save sequence.
+    // Filled in later: the save behind the short loading overlay, with the save sequence.
 }
 
 void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
