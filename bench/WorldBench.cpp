@@ -117,20 +117,24 @@ void BM_BuildAndTearDown16000Colliders(benchmark::State& state) {
     auto& engine = Engine::Instance();
     engine.Reset();
     for (auto _ : state) {
+        if (state.range(0)) state.PauseTiming();
         PlaceStatics(16000, 400.0f);
+        if (state.range(0)) state.ResumeTiming();
         engine.DestroySceneObjects();
     }
     engine.Reset();
 }
-BENCHMARK(BM_BuildAndTearDown16000Colliders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndTearDown16000Colliders)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareBulletBuildAndTearDown16000Colliders(benchmark::State& state) {
     BareWorld bare;
     for (auto _ : state) {
+        if (state.range(0)) state.PauseTiming();
         bare.Fill(16000, 400.0f);
+        if (state.range(0)) state.ResumeTiming();
         bare.Clear();
     }
 }
-BENCHMARK(BM_BareBulletBuildAndTearDown16000Colliders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBulletBuildAndTearDown16000Colliders)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

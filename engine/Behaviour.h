@@ -13,6 +13,8 @@ namespace engine {
 // A component that can be switched on and off, with methods callable by name and routines.
 class Behaviour : public Component {
 public:
+    Behaviour() { mIsBehaviour = true; }
+
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool value);
 

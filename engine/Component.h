@@ -75,7 +75,8 @@ public:
 
 protected:
     Component() = default;
-    bool mEnabled = true;  // only behaviours can switch it
+    bool mEnabled = true;       // only behaviours can switch it
+    bool mIsBehaviour = false;  // saves a dynamic_cast on every teardown
 
 private:
     friend class GameObject;

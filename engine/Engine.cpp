@@ -271,7 +271,7 @@ void Engine::RefreshActivation(GameObject* root) {
             c->OnDisable();
         }
         if (ref && !go->activeInHierarchy())
-            if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b);
+            if (c->mIsBehaviour) StopRoutines(static_cast<Behaviour*>(c));
     }
 }
 
@@ -354,7 +354,8 @@ void Engine::DestroyComponent(Component* c) {
         c->mEnableCalled = false;
         c->OnDisable();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (c->mIsBehaviour) {
+        auto* b = static_cast<Behaviour*>(c);
         StopRoutines(b);
         CancelInvokes(b, nullptr);
     }
@@ -366,20 +367,20 @@ void Engine::DestroyComponent(Component* c) {
     if (it != list.end()) list.erase(it);
 }
 
+void Engine::CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(go);  // depth first, in sibling order
+    for (auto& child : go->mChildren) CollectSubtree(child.get(), out);
+}
+
 void Engine::DestroyGameObject(GameObject* go) {
     if (!go) return;
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        subtree.push_back(g);
-        for (auto it = g->mChildren.rbegin(); it != g->mChildren.rend(); ++it) stack.push_back(it->get());
-    }
     // Teardown may destroy further objects, even parts of this one; hold handles, not pointers.
-    std::vector<Ref<GameObject>> parts(subtree.begin(), subtree.end());
+    std::vector<Ref<GameObject>> parts;
+    CollectSubtree(go, parts);
     std::vector<Ref<Component>> comps;
-    for (GameObject* g : subtree) {
+    comps.reserve(parts.size() * 2);
+    for (auto& part : parts) {
+        GameObject* g = part.get();
         g->mDestroyed = true;
         for (auto& c : g->mComponents)
             if (!c->mDestroyed) comps.emplace_back(c.get());
@@ -392,14 +393,14 @@ void Engine::DestroyGameObject(GameObject* go) {
     for (auto& ref : comps)
         if (Component* c = ref.get(); c && !c->mDestroyed) {
             c->mDestroyed = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (c->mIsBehaviour) {
+                auto* b = static_cast<Behaviour*>(c);
                 StopRoutines(b);
                 CancelInvokes(b, nullptr);
             }
             c->OnDestroy();
         }
-    Ref<GameObject> self(go);
-    if (!self) return;
+    if (!parts.front()) return;
     for (auto& part : parts)
         if (GameObject* g = part.get())
             for (auto& c : g->mComponents) Unregister(c.get());

@@ -141,6 +141,7 @@ private:
     void FinishRoutine(RoutineRecord& r);
     void ProcessDestroys();
     void DestroyGameObject(GameObject* go);
+    static void CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out);
     void DestroyComponent(Component* c);
     void CompactRegistry();
     void ReleaseDestroyedRoots();

@@ -160,8 +160,11 @@ void PhysicsWorld::Refresh(Collider* c) {
     }
     Collider::Mode want = Collider::Mode::None;
     Rigidbody* body = nullptr;
-    if (c->isActiveAndEnabled() && c->IsBulletShape()) {
-        body = CompoundBodyFor(c);
+    // An object being torn down leaves at once, without looking for its body.
+    if (c->isActiveAndEnabled() && c->IsBulletShape() && !c->gameObject()->IsDestroyed()) {
+        // With no body in the world there is none to join: a body that comes later files its
+        // colliders again.
+        body = mBodies.empty() ? nullptr : CompoundBodyFor(c);
         want = body ? Collider::Mode::Compound : Collider::Mode::Standalone;
     }
     if (want == c->mMode && body == c->mBody) {
@@ -217,7 +220,7 @@ void PhysicsWorld::Unregister(Collider* c) {
 int PhysicsWorld::GroupFor(const Collider* c) {
     if (c->isController()) return ControllerGroup;
     if (!c->isTrigger()) return StaticGroup;
-    return c->attachedRigidbody() ? BodyTriggerGroup : TriggerGroup;
+    return !Instance().mBodies.empty() && c->attachedRigidbody() ? BodyTriggerGroup : TriggerGroup;
 }
 
 void PhysicsWorld::AddStandalone(Collider* c) {
