@@ -60,7 +60,14 @@ public:
     virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
 
     // The frame passes a component type takes part in: only those whose method it overrides.
-    enum PassFlags : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8, kAllPasses = 15 };
+    enum PassFlags : uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kOnGUI = 8,
+        kAllPasses = 15,
+        kStart = 16,  // not a pass: whether Start must wait for the start pass
+    };
     template <typename T>
     static constexpr uint8_t PassesOf() {
         // Not overridden, &T::Update still names Component's own.
@@ -70,6 +77,7 @@ public:
         if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) passes |= kUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) passes |= kLateUpdate;
         if constexpr (!std::is_same_v<decltype(&T::OnGUI), Plain>) passes |= kOnGUI;
+        if constexpr (!std::is_same_v<decltype(&T::Start), Plain>) passes |= kStart;
         return passes;
     }
 
@@ -84,7 +92,7 @@ private:
 
     GameObject* mGameObject = nullptr;
     uint64_t mSeq = 0;  // creation order
-    uint8_t mPasses = kAllPasses;
+    uint8_t mPasses = kAllPasses | kStart;
     size_t mPassIndex[4] = {};  // slot in each of the engine's pass lists
     bool mRegistered = false;
     bool mAwoken = false;

@@ -166,7 +166,11 @@ void Engine::Register(Component* c) {
         c->mPassIndex[p] = mPasses[p].size();
         mPasses[p].push_back(c);
     }
-    mStartPending.emplace_back(c);
+    // A component with no Start and no pass of its own has nothing to wait for.
+    if (c->mPasses & (Component::kAllPasses | Component::kStart))
+        mStartPending.emplace_back(c);
+    else
+        c->mStarted = true;
     if (mBuildDepth > 0) {
         mPendingAwake.emplace_back(c);
         return;
