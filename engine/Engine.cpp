@@ -54,6 +54,7 @@ void Engine::Tick(float dt) {
     ForEachComponent(mPasses[UpdatePass], &Component::Update);
     RunInvokes();
     ResumeRoutines(&Engine::ReadyAfterUpdate);
+    RunHooks(Phase::Navigation);
     RunHooks(Phase::Animation);
     ForEachComponent(mPasses[LatePass], &Component::LateUpdate);
     RunHooks(Phase::Render);

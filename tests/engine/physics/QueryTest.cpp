@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ObjectTemplate.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -160,6 +161,22 @@ TEST_F(QueryTest, QueriesFollowAParentsMoveAResizeAndTellSurfacesApart) {
     ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
     EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
     EXPECT_EQ(Physics::OverlapSphere({0, 1.8f, 0}, 0.1f).size(), 1u);
+}
+
+// A body taken away leaves its colliders standing where it came to rest.
+TEST_F(QueryTest, CollidersOfARemovedBodyStayInTheWorld) {
+    Floor();
+    ObjectTemplate crate("Crate", [](GameObject& root) {
+        root.AddComponent<BoxCollider>();
+        root.AddComponent<Rigidbody>();
+    });
+    auto* go = crate.Instantiate({0, 0.5f, 0}, Math::Identity);
+    Step(5);
+    Object::Destroy(go->GetComponent<Rigidbody>());
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_EQ(hit.gameObject()->name, "Crate(Clone)");
 }
 
 TEST_F(QueryTest, RaycastAllReportsEveryColliderOnTheWay) {
