@@ -301,13 +301,15 @@ void Engine::DestroySceneObjects() {
 }
 
 void Engine::ReleaseDestroyedRoots() {
-    // Out of the list first: the freed objects' destructors must not find themselves in it.
-    std::vector<std::unique_ptr<GameObject>> freed;
-    std::erase_if(mRoots, [&](auto& r) {
-        if (!r->mDestroyed) return false;
-        freed.push_back(std::move(r));
-        return true;
-    });
+    // The survivors keep their order at the front; each freed object is out of the list before its
+    // destructors run.
+    size_t kept = 0;
+    for (size_t i = 0; i < mRoots.size(); ++i)
+        if (!mRoots[i]->mDestroyed) std::swap(mRoots[kept++], mRoots[i]);
+    while (mRoots.size() > kept) {
+        std::unique_ptr<GameObject> freed = std::move(mRoots.back());
+        mRoots.pop_back();
+    }
 }
 
 // ---------------------------------------------------------------- destruction
