@@ -37,10 +37,6 @@ void SetBagModle(BagModle modle) {
 
 }  // namespace
 
-UIGameDirector::UIGameDirector() {
-    Method("DeactiveTipInGame", &UIGameDirector::DeactiveTipInGame);
-}
-
 void UIGameDirector::Awake() {
     mInstance = this;
 }
@@ -230,15 +226,10 @@ void UIGameDirector::TipsGeneralInputField(const std::string& text, TipsType typ
     if (!tips_inputFieldBtn) return;
     auto& onClick = tips_inputFieldBtn->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
     if (type == TipsType::gamesave)
-        onClick.AddListener([self] {
-            if (self) self->TipsIFButtonClick_SaveGame();
-        });
+        onClick.Add(this, &UIGameDirector::TipsIFButtonClick_SaveGame);
     else if (type == TipsType::exit)
-        onClick.AddListener([self] {
-            if (self) self->TipsIFButtonClick_SaveAndExit();
-        });
+        onClick.Add(this, &UIGameDirector::TipsIFButtonClick_SaveAndExit);
 }
 
 void UIGameDirector::TipsGeneralButton(const std::string& text, TipsType type) {
@@ -248,11 +239,7 @@ void UIGameDirector::TipsGeneralButton(const std::string& text, TipsType type) {
     if (!tips_buttonBtnSure) return;
     auto& onClick = tips_buttonBtnSure->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
-    if (type == TipsType::exit)
-        onClick.AddListener([self] {
-            if (self) self->TipsButtonClick_Exit();
-        });
+    if (type == TipsType::exit) onClick.Add(this, &UIGameDirector::TipsButtonClick_Exit);
 }
 
 void UIGameDirector::TipsGeneralLock(const std::string& text) {
@@ -263,10 +250,7 @@ void UIGameDirector::TipsGeneralLock(const std::string& text) {
     if (!tips_lockBtn) return;
     auto& onClick = tips_lockBtn->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
-    onClick.AddListener([self] {
-        if (self) self->TipsLockBtnOnClick();
-    });
+    onClick.Add(this, &UIGameDirector::TipsLockBtnOnClick);
 }
 
 void UIGameDirector::TipsAttackUI() {
@@ -275,7 +259,7 @@ void UIGameDirector::TipsAttackUI() {
 }
 
 void UIGameDirector::TipsButtonClick_Exit() {
-    // Leaving through the pause menu's exit comes with the pause menu.
+    // Filled in later: leaving through the pause menu's exit, with the pause menu.
     engine::Log::Info("HUD: exit requested");
 }
 
@@ -286,7 +270,7 @@ bool UIGameDirector::CheckTipsIFIsvalid() const {
 void UIGameDirector::TipsIFButtonClick_SaveGame() {
     if (!CheckTipsIFIsvalid()) return;
     TipsClear();
-    // The save runs behind the short loading overlay, which comes with the save sequence.
+    // Filled in later: the save behind the short loading overlay, with the save sequence.
 }
 
 void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
@@ -329,7 +313,7 @@ void UIGameDirector::ActiveTipInGame(const std::string& text) {
             label->text.clear();
             label->text = text;
         }
-    Invoke("DeactiveTipInGame", 2.0f);
+    Invoke(&UIGameDirector::DeactiveTipInGame, 2.0f);
 }
 
 void UIGameDirector::DeactiveTipInGame() {

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 
 // The play scene's clock and weather.
+// Filled in later: the day clock, nightfall, rain and the sky.
 class SceneWeatherControl : public engine::Behaviour {
 public:
     static inline SceneWeatherControl* mInstance = nullptr;
