@@ -10,4 +10,9 @@ public:
     bool isRuning = false;
     // The camera is below the water line.
     bool UnderWater = false;
+    // The player swims; set and cleared by the water volumes.
+    bool inWater = false;
+
+    // Filled in later: running stops with its interface.
+    void StopRun() { isRuning = false; }
 };

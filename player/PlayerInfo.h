@@ -77,6 +77,8 @@ public:
     void ManualChange();
     void ImmunityZero();
     void Bleed() {}
+    // Filled in later: crouching and standing up.
+    void CrawlDown() {}
 
     void UIUpdate();
     void Limit();
