@@ -4,11 +4,13 @@
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/WeatherTemplates.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
+    RegisterWeatherTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     playerinfo::RegisterWorldTemplates();

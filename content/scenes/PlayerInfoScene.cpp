@@ -2,6 +2,7 @@
 
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
 #include "engine/SceneManager.h"
 
@@ -11,6 +12,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
 }
 
