@@ -487,7 +487,9 @@ void UIGameDirector::StoreGameFileEntry() {
     const int index = UserDataControl::mInstance->mGameSystem.currentindex();
     UserDataControl::SetCurFileNumber(index);
     auto files = GameDataKit::GetGameFileDic();
-    auto entry = std::make_shared<ProtoData::GameFile>(*files[index]);
+    auto stored = files.find(index);
+    if (stored == files.end() || !stored->second) return;
+    auto entry = std::make_shared<ProtoData::GameFile>(*stored->second);
     entry->set_actived(true);
     entry->set_survivalday(dayT ? std::atoi(dayT->text.c_str()) : 0);
     entry->set_systemtime(timeT ? timeT->text : "");

@@ -6,6 +6,7 @@
 #include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "data/UserDataControl.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -124,9 +125,12 @@ void SceneWeatherControl::InitClock() {
     horrorTime = Prefs::GetFloat(Key("horrorTime_"), 0.0f);
     HorrorTimeCount = Prefs::GetFloat(Key("HorrorTimeCount_"), kHorrorSeconds);
     cold_night = Prefs::GetInt(Key("cold_night_"), 0);
-    // A stored clock outside the day (a damaged entry) starts the day over rather than never
-    // matching a day part.
-    if (!(Current_Time >= 0.0f && Current_Time < 24.0f)) Current_Time = 0.0f;
+    // A damaged clock entry (outside the day, or not a number) would never reach a day part again.
+    if (!(Current_Time >= 0.0f && Current_Time < 24.0f)) {
+        engine::Log::Warning("Clock: stored time {} is not an hour of the day; the day starts at 00:00",
+                             Current_Time);
+        Current_Time = 0.0f;
+    }
     if (!isDay && ZombieIncident::mInstance) ZombieIncident::mInstance->InTheNight();
     if (auto* sounds = Sounds()) {
         if (Current_Time > 7.0f && Current_Time < 19.0f)

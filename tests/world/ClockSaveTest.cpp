@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Prefs.h"
 #include "tests/world/WeatherFixture.h"
 
@@ -61,6 +63,20 @@ TEST_F(WeatherTest, MissingEntriesReadAsTheirDefaults) {
     EXPECT_FALSE(weather->isRain);
     EXPECT_FLOAT_EQ(weather->HorrorTimeCount, 240.0f);
     EXPECT_EQ(AmbientSet(), "deep");
+}
+
+TEST_F(WeatherTest, ADamagedClockEntryStartsTheDayAtMidnight) {
+    for (float stored : {std::numeric_limits<float>::quiet_NaN(), 30.0f, -4.0f}) {
+        Prefs::SetFloat("CurTime_2", stored);
+        Prefs::SetInt("CurDay_2", 4);
+        UseGameFile(2, true);
+        BuildScene();
+        SCOPED_TRACE(stored);
+        EXPECT_NEAR(weather->Current_Time, 0.0f, 0.01f);
+        EXPECT_EQ(weather->Current_Day, 4);
+        EXPECT_EQ(weather->curStep, 0);
+        engine().DestroySceneObjects();
+    }
 }
 
 // Neither the dawn nor the nightfall repeats for a game saved after it.
