@@ -26,7 +26,7 @@ constexpr Color Rgb(float r, float g, float b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
 }
 
-// One day part: the hours it spans are in its name.
+// The values of one day part.
 struct DayPart {
     Color light, fog, ambient;
     bool sky;
