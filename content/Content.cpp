@@ -5,12 +5,14 @@
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
+#include "content/templates/WeatherTemplates.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
     RegisterWorldItemTemplates();
+    RegisterWeatherTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     playerinfo::RegisterWorldTemplates();
