@@ -4,8 +4,8 @@
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
-#include "content/templates/WorldItemTemplates.h"
 #include "content/templates/WeatherTemplates.h"
+#include "content/templates/WorldItemTemplates.h"
 
 namespace content {
 
