@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "ui/UIInfoDirector.h"
 
 using engine::Files;
 using engine::Log;
@@ -49,6 +48,7 @@ TableList<T> ParseTable(const std::string& bytes, const char* name) {
     auto coll = Records::Parse<Coll>(bytes);
     if (!coll) {
         Log::Error("UserDataControl: table {} does not parse; it loads empty", name);
+        UserDataControl::isExcelLoadFailed = true;
         return list;
     }
     list.reserve(coll->unit_size());
@@ -145,6 +145,7 @@ void EnsureResetHook() {
     hooked = true;
     engine::Engine::Instance().AddHook(engine::Engine::Phase::Shutdown, [] {
         UserDataControl::isExcelLoad = false;
+        UserDataControl::isExcelLoadFailed = false;
         UserDataControl::IsGameSystemExist = false;
     });
 }
@@ -185,6 +186,7 @@ engine::Routine UserDataControl::InitDBForAndroid() {
             Log::Error("UserDataControl: table {} could not be fetched ({}); it loads empty", t.name,
                        result.error());
             (this->*t.bytes).clear();
+            isExcelLoadFailed = true;
         } else {
             this->*t.bytes = result.bytes();
         }
@@ -196,7 +198,10 @@ engine::Routine UserDataControl::InitDBForAndroid() {
 void UserDataControl::InitDBForIOS() {
     for (const auto& t : kTableFiles) {
         auto bytes = Files::ReadAll(this->*t.path);
-        if (!bytes) Log::Error("UserDataControl: table {} could not be read; it loads empty", t.name);
+        if (!bytes) {
+            Log::Error("UserDataControl: table {} could not be read; it loads empty", t.name);
+            isExcelLoadFailed = true;
+        }
         this->*t.bytes = bytes.value_or("");
     }
     InitData();
@@ -511,7 +516,7 @@ void UserDataControl::DeleteGameFileByIndex(int index) {
 // Coins and the current game file.
 
 void UserDataControl::ShowCoins() const {
-    if (UIInfoDirector::mInstance) UIInfoDirector::mInstance->ShowCoinChange(mGameSystem.coin());
+    ShowCoinChange.Raise(mGameSystem.coin());
 }
 
 void UserDataControl::UpdateGameSystem() {

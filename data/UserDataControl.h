@@ -5,6 +5,7 @@
 #include "bat/StaticExcel.pb.h"
 #include "data/Collections.h"
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 
 // The one data store of the process: the static tables, the coins and current game file, and
@@ -12,7 +13,11 @@
 class UserDataControl : public engine::Behaviour {
 public:
     static inline UserDataControl* mInstance = nullptr;
+    // Raised with the new count whenever the coins change; the start screen's counter listens.
+    static inline engine::Event<int> ShowCoinChange;
     static inline bool isExcelLoad = false;
+    // Set with isExcelLoad when a table could not be fetched or parsed (it then loads empty).
+    static inline bool isExcelLoadFailed = false;
     static inline bool IsGameSystemExist = false;
     static constexpr int gameifle_active_origin = 3;
     static constexpr int gameifle_dead_max = 20;

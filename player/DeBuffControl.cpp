@@ -27,8 +27,7 @@ void ShowTip(int textId) {
 }
 
 void ShowColdTip(bool show) {
-    if (!UIGameDirector::mInstance) return;
-    if (auto* obj = UIGameDirector::mInstance->tips_coldObj.get()) obj->SetActive(show);
+    if (UIGameDirector::mInstance) UIGameDirector::mInstance->ShowColdTip(show);
 }
 
 float Defend() {

@@ -378,6 +378,10 @@ void UIGameDirector::Remove_oneDebuff(int index) {
     if (DebuffCount() == 0) debuffBarObj->SetActive(false);
 }
 
+void UIGameDirector::ShowColdTip(bool show) {
+    Show(tips_coldObj, show);
+}
+
 void UIGameDirector::ShowUISingleIcon_Torch() {
     Show(torchNodeObj, true);
 }
