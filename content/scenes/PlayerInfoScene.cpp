@@ -2,13 +2,17 @@
 
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "ui/UIShamLoadingDirector.h"
 
 namespace content {
 
 void BuildPlayerInfoScene() {
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    // Made after the HUD director so that it starts after it.
+    engine::GameObject::Create("UIShamLoadingDirector")->AddComponent<UIShamLoadingDirector>();
 }
 
 void RegisterPlayerInfoScene() {
