@@ -122,55 +122,55 @@ GAMEDATAKIT_TABLE(GetLanguageDictionary, languageDic)
 SaveList<ProtoData::BagItem> GameDataKit::GetBagItemList() {
     return NeedStore("GetBagItemList") ? Store()->SelectBagItem() : SaveList<ProtoData::BagItem>{};
 }
-void GameDataKit::UpdateAllBagItemList(const SaveList<ProtoData::BagItem>& list) {
-    if (NeedStore("UpdateAllBagItemList")) Store()->UpdateAllBagItem(list);
+bool GameDataKit::UpdateAllBagItemList(const SaveList<ProtoData::BagItem>& list) {
+    return NeedStore("UpdateAllBagItemList") && Store()->UpdateAllBagItem(list);
 }
 SaveList<ProtoData::EquipmentItem> GameDataKit::GetEquipmentItemList() {
     return NeedStore("GetEquipmentItemList") ? Store()->SelectEquipmentItem()
                                              : SaveList<ProtoData::EquipmentItem>{};
 }
-void GameDataKit::UpdateAllEquipmentItemList(const SaveList<ProtoData::EquipmentItem>& list) {
-    if (NeedStore("UpdateAllEquipmentItemList")) Store()->UpdateAllEquipmentItem(list);
+bool GameDataKit::UpdateAllEquipmentItemList(const SaveList<ProtoData::EquipmentItem>& list) {
+    return NeedStore("UpdateAllEquipmentItemList") && Store()->UpdateAllEquipmentItem(list);
 }
 SaveDic<int, ProtoData::SceneItemDataSave> GameDataKit::GetSceneItemDictionary() {
     return NeedStore("GetSceneItemDictionary") ? Store()->SelectSceneItem()
                                                : SaveDic<int, ProtoData::SceneItemDataSave>{};
 }
-void GameDataKit::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
-    if (NeedStore("UpdateAllSceneItem")) Store()->UpdateAllSceneItem(dic);
+bool GameDataKit::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
+    return NeedStore("UpdateAllSceneItem") && Store()->UpdateAllSceneItem(dic);
 }
 SaveDic<std::string, ProtoData::SpecialData> GameDataKit::GetAllSpecialDataDictionary() {
     return NeedStore("GetAllSpecialDataDictionary") ? Store()->SelectSpecial()
                                                     : SaveDic<std::string, ProtoData::SpecialData>{};
 }
-void GameDataKit::UpdateAllSpecialItem(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
-    if (NeedStore("UpdateAllSpecialItem")) Store()->UpdateAllSpecial(dic);
+bool GameDataKit::UpdateAllSpecialItem(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
+    return NeedStore("UpdateAllSpecialItem") && Store()->UpdateAllSpecial(dic);
 }
 SaveDic<std::string, ProtoData::NPC> GameDataKit::GetAllNPCDictionary() {
     return NeedStore("GetAllNPCDictionary") ? Store()->SelectNPC() : SaveDic<std::string, ProtoData::NPC>{};
 }
-void GameDataKit::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
-    if (NeedStore("UpdateAllNPC")) Store()->UpdateAllNPC(dic);
+bool GameDataKit::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
+    return NeedStore("UpdateAllNPC") && Store()->UpdateAllNPC(dic);
 }
 std::shared_ptr<ProtoData::TPlayer> GameDataKit::GetPlayer() {
     return NeedStore("GetPlayer") ? Store()->SelectPlayer() : nullptr;
 }
-void GameDataKit::UpdatePlayer(const ProtoData::TPlayer& player) {
-    if (NeedStore("UpdatePlayer")) Store()->UpdatePlayer(player);
+bool GameDataKit::UpdatePlayer(const ProtoData::TPlayer& player) {
+    return NeedStore("UpdatePlayer") && Store()->UpdatePlayer(player);
 }
 SaveDic<std::string, ProtoData::LetterStatus> GameDataKit::GetAllLetterStatusDictionary() {
     return NeedStore("GetAllLetterStatusDictionary") ? Store()->SelectLetterStatus()
                                                      : SaveDic<std::string, ProtoData::LetterStatus>{};
 }
-void GameDataKit::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
-    if (NeedStore("UpdateAllLetterStatus")) Store()->UpdateAllLetterStatus(dic);
+bool GameDataKit::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
+    return NeedStore("UpdateAllLetterStatus") && Store()->UpdateAllLetterStatus(dic);
 }
 SaveDic<int, ProtoData::GameFile> GameDataKit::GetGameFileDic() {
     return NeedStore("GetGameFileDic") ? Store()->SelectGameFileDictionary()
                                        : SaveDic<int, ProtoData::GameFile>{};
 }
-void GameDataKit::UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic) {
-    if (NeedStore("UpdateAllGameFileDictionary")) Store()->UpdateAllGameFile(dic);
+bool GameDataKit::UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic) {
+    return NeedStore("UpdateAllGameFileDictionary") && Store()->UpdateAllGameFile(dic);
 }
 
 int GameDataKit::GetCoin() {

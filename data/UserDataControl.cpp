@@ -82,7 +82,7 @@ void MoveAside(const std::string& path) {
 template <typename Coll>
 Coll ReadSaveColl(const std::string& path) {
     if (!Files::Exists(path)) {
-        Files::WriteAllAtomic(path, "");
+        if (!Files::WriteAllAtomic(path, "")) Log::Warning("UserDataControl: {} could not be created", path);
         return Coll{};
     }
     auto bytes = Files::ReadAll(path);
@@ -97,7 +97,7 @@ Coll ReadSaveColl(const std::string& path) {
 }
 
 template <typename Coll, typename Range>
-void WriteSaveColl(const std::string& path, const Range& records) {
+bool WriteSaveColl(const std::string& path, const Range& records) {
     Coll coll;
     for (const auto& r : records) {
         if (!r) {
@@ -106,7 +106,7 @@ void WriteSaveColl(const std::string& path, const Range& records) {
         }
         *coll.add_unit() = *r;
     }
-    Files::WriteAllAtomic(path, Records::Write(coll));
+    return Files::WriteAllAtomic(path, Records::Write(coll));
 }
 
 template <typename Coll, typename Key, typename T, typename KeyOf>
@@ -122,7 +122,7 @@ SaveDic<Key, T> ReadSaveDic(const std::string& path, KeyOf keyOf) {
 }
 
 template <typename Coll, typename Dic>
-void WriteSaveDic(const std::string& path, const Dic& dic) {
+bool WriteSaveDic(const std::string& path, const Dic& dic) {
     Coll coll;
     for (const auto& [key, r] : dic) {
         if (!r) {
@@ -131,7 +131,7 @@ void WriteSaveDic(const std::string& path, const Dic& dic) {
         }
         *coll.add_unit() = *r;
     }
-    Files::WriteAllAtomic(path, Records::Write(coll));
+    return Files::WriteAllAtomic(path, Records::Write(coll));
 }
 
 void DeleteIfExists(const std::string& path) {
@@ -270,7 +270,9 @@ ProtoData::GameSystem UserDataControl::GetGameSystem() {
     if (auto system = Records::Parse<ProtoData::GameSystem>(*bytes)) return *system;
     MoveAside(gameSystemPath);
     // Left in place empty, so the next run is not taken for a first one.
-    Files::WriteAllAtomic(gameSystemPath, "");
+    if (!Files::WriteAllAtomic(gameSystemPath, ""))
+        Log::Error("UserDataControl: {} could not be replaced; the next run may be taken for a first one",
+                   gameSystemPath);
     return {};
 }
 
@@ -404,9 +406,9 @@ SaveList<ProtoData::BagItem> UserDataControl::SelectBagItem() {
     bagitemPath = GameFilePath("/bagItem_");
     return Ienumer2List<ProtoData::BagItem>(ReadSaveColl<ProtoData::BagItemColl>(bagitemPath).unit());
 }
-void UserDataControl::UpdateAllBagItem(const SaveList<ProtoData::BagItem>& list) {
+bool UserDataControl::UpdateAllBagItem(const SaveList<ProtoData::BagItem>& list) {
     bagitemPath = GameFilePath("/bagItem_");
-    WriteSaveColl<ProtoData::BagItemColl>(bagitemPath, list);
+    return WriteSaveColl<ProtoData::BagItemColl>(bagitemPath, list);
 }
 void UserDataControl::DeleteAllBagitemData() {
     DeleteIfExists(GameFilePath("/bagItem_"));
@@ -417,9 +419,9 @@ SaveList<ProtoData::EquipmentItem> UserDataControl::SelectEquipmentItem() {
     return Ienumer2List<ProtoData::EquipmentItem>(
         ReadSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath).unit());
 }
-void UserDataControl::UpdateAllEquipmentItem(const SaveList<ProtoData::EquipmentItem>& list) {
+bool UserDataControl::UpdateAllEquipmentItem(const SaveList<ProtoData::EquipmentItem>& list) {
     equipmentItemPath = GameFilePath("/equipmentItem_");
-    WriteSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, list);
+    return WriteSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, list);
 }
 void UserDataControl::DeleteAllEquipmentItemData() {
     DeleteIfExists(GameFilePath("/equipmentItem_"));
@@ -434,9 +436,9 @@ SaveDic<int, ProtoData::SceneItemDataSave> UserDataControl::SelectSceneItem() {
         dic.emplace(position++, std::make_shared<ProtoData::SceneItemDataSave>(std::move(r)));
     return dic;
 }
-void UserDataControl::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
+bool UserDataControl::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
     sceneItemDataSavePath = GameFilePath("/sceneItemDataSave_");
-    WriteSaveDic<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, dic);
+    return WriteSaveDic<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, dic);
 }
 void UserDataControl::DeleteAllSceneItemData() {
     DeleteIfExists(GameFilePath("/sceneItemDataSave_"));
@@ -447,9 +449,9 @@ SaveDic<std::string, ProtoData::SpecialData> UserDataControl::SelectSpecial() {
     return ReadSaveDic<ProtoData::SpecialDataColl, std::string, ProtoData::SpecialData>(
         specialDataPath, [](auto& r) { return r.specialid(); });
 }
-void UserDataControl::UpdateAllSpecial(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
+bool UserDataControl::UpdateAllSpecial(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
     specialDataPath = GameFilePath("/specialData_");
-    WriteSaveDic<ProtoData::SpecialDataColl>(specialDataPath, dic);
+    return WriteSaveDic<ProtoData::SpecialDataColl>(specialDataPath, dic);
 }
 void UserDataControl::DeleteAllSpecialData() {
     DeleteIfExists(GameFilePath("/specialData_"));
@@ -460,9 +462,9 @@ SaveDic<std::string, ProtoData::NPC> UserDataControl::SelectNPC() {
     return ReadSaveDic<ProtoData::NPCColl, std::string, ProtoData::NPC>(npcPath,
                                                                         [](auto& r) { return r.npcid(); });
 }
-void UserDataControl::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
+bool UserDataControl::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
     npcPath = GameFilePath("/npc_");
-    WriteSaveDic<ProtoData::NPCColl>(npcPath, dic);
+    return WriteSaveDic<ProtoData::NPCColl>(npcPath, dic);
 }
 void UserDataControl::DeleteAllNPCData() {
     DeleteIfExists(GameFilePath("/npc_"));
@@ -473,9 +475,9 @@ SaveDic<std::string, ProtoData::LetterStatus> UserDataControl::SelectLetterStatu
     return ReadSaveDic<ProtoData::LetterStatusColl, std::string, ProtoData::LetterStatus>(
         letterStatusPath, [](auto& r) { return r.id(); });
 }
-void UserDataControl::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
+bool UserDataControl::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
     letterStatusPath = GameFilePath("/letterStatus_");
-    WriteSaveDic<ProtoData::LetterStatusColl>(letterStatusPath, dic);
+    return WriteSaveDic<ProtoData::LetterStatusColl>(letterStatusPath, dic);
 }
 void UserDataControl::DeleteAllLetterStatusData() {
     DeleteIfExists(GameFilePath("/letterStatus_"));
@@ -487,11 +489,11 @@ std::shared_ptr<ProtoData::TPlayer> UserDataControl::SelectPlayer() {
     if (coll.unit_size() == 0) return nullptr;
     return std::make_shared<ProtoData::TPlayer>(std::move(*coll.mutable_unit(0)));
 }
-void UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
+bool UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
     tPLayerPath = GameFilePath("/tPlayer_");
     ProtoData::TPlayerColl coll;
     *coll.add_unit() = player;
-    Files::WriteAllAtomic(tPLayerPath, Records::Write(coll));
+    return Files::WriteAllAtomic(tPLayerPath, Records::Write(coll));
 }
 void UserDataControl::DeleteAllPlayerData() {
     DeleteIfExists(GameFilePath("/tPlayer_"));
@@ -502,15 +504,15 @@ SaveDic<int, ProtoData::GameFile> UserDataControl::SelectGameFileDictionary() {
     return ReadSaveDic<ProtoData::GameFileColl, int, ProtoData::GameFile>(gameFilePath,
                                                                           [](auto& r) { return r.index_(); });
 }
-void UserDataControl::UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic) {
+bool UserDataControl::UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic) {
     gameFilePath = savePathPre + "/gameFile.dat";
-    WriteSaveDic<ProtoData::GameFileColl>(gameFilePath, dic);
+    return WriteSaveDic<ProtoData::GameFileColl>(gameFilePath, dic);
 }
-void UserDataControl::DeleteGameFileByIndex(int index) {
+bool UserDataControl::DeleteGameFileByIndex(int index) {
     auto dic = SelectGameFileDictionary();
-    if (dic.empty()) return;
+    if (dic.empty()) return true;
     dic.erase(index);
-    UpdateAllGameFile(dic);
+    return UpdateAllGameFile(dic);
 }
 
 // Coins and the current game file.
@@ -519,9 +521,10 @@ void UserDataControl::ShowCoins() const {
     ShowCoinChange.Raise(mGameSystem.coin());
 }
 
-void UserDataControl::UpdateGameSystem() {
-    Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem));
+bool UserDataControl::UpdateGameSystem() {
+    bool written = Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem));
     ShowCoins();
+    return written;
 }
 
 int UserDataControl::GetCoins() const {
@@ -539,18 +542,23 @@ void UserDataControl::AddCoins(int num) {
 
 bool UserDataControl::ReduceConin(int num) {
     if (mGameSystem.coin() < num) return false;
-    mGameSystem.set_coin(mGameSystem.coin() - num);
-    UpdateGameSystem();
-    return true;
+    int before = mGameSystem.coin();
+    mGameSystem.set_coin(before - num);
+    if (UpdateGameSystem()) return true;
+    // Nothing may be bought with coins the disk does not know were spent.
+    Log::Error("UserDataControl: the coins could not be stored; the {} coins are put back", num);
+    mGameSystem.set_coin(before);
+    ShowCoins();
+    return false;
 }
 
 bool UserDataControl::JudgeCoin(int num) const {
     return mGameSystem.coin() >= num;
 }
 
-void UserDataControl::UpdateCurFileNumber(int number) {
+bool UserDataControl::UpdateCurFileNumber(int number) {
     mGameSystem.set_currentindex(number);
-    UpdateGameSystem();
+    return UpdateGameSystem();
 }
 
 void UserDataControl::SetCurFileNumber(int number) {

@@ -73,45 +73,46 @@ public:
     TableDic<int, ProtoData::LanguageUnit> SelectLanguageDic();
 
     // Save files of the current game file. A missing file reads as empty (and is created empty);
-    // a file that does not parse is moved aside and reads as empty.
+    // a file that does not parse is moved aside and reads as empty. Every write returns whether it
+    // reached the disk; a failed one leaves the old file as it was.
     SaveList<ProtoData::BagItem> SelectBagItem();
-    void UpdateAllBagItem(const SaveList<ProtoData::BagItem>& list);
+    bool UpdateAllBagItem(const SaveList<ProtoData::BagItem>& list);
     void DeleteAllBagitemData();
     SaveList<ProtoData::EquipmentItem> SelectEquipmentItem();
-    void UpdateAllEquipmentItem(const SaveList<ProtoData::EquipmentItem>& list);
+    bool UpdateAllEquipmentItem(const SaveList<ProtoData::EquipmentItem>& list);
     void DeleteAllEquipmentItemData();
     SaveDic<int, ProtoData::SceneItemDataSave> SelectSceneItem();
-    void UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic);
+    bool UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic);
     void DeleteAllSceneItemData();
     SaveDic<std::string, ProtoData::SpecialData> SelectSpecial();
-    void UpdateAllSpecial(const SaveDic<std::string, ProtoData::SpecialData>& dic);
+    bool UpdateAllSpecial(const SaveDic<std::string, ProtoData::SpecialData>& dic);
     void DeleteAllSpecialData();
     SaveDic<std::string, ProtoData::NPC> SelectNPC();
-    void UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic);
+    bool UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic);
     void DeleteAllNPCData();
     SaveDic<std::string, ProtoData::LetterStatus> SelectLetterStatus();
-    void UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic);
+    bool UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic);
     void DeleteAllLetterStatusData();
     // None when the file holds no record.
     std::shared_ptr<ProtoData::TPlayer> SelectPlayer();
-    void UpdatePlayer(const ProtoData::TPlayer& player);
+    bool UpdatePlayer(const ProtoData::TPlayer& player);
     void DeleteAllPlayerData();
     SaveDic<int, ProtoData::GameFile> SelectGameFileDictionary();
-    void UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic);
-    void DeleteGameFileByIndex(int index);
+    bool UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic);
+    bool DeleteGameFileByIndex(int index);
 
     // Writes "/gameSystem.dat" and shows the coins on the start screen's counter.
-    void UpdateGameSystem();
+    bool UpdateGameSystem();
 
     int GetCoins() const;
     // Memory only, until the next write of the game system.
     void SetCoins(int num);
     void AddCoins(int num);
-    // Writes at once when it succeeds.
+    // Writes at once when it succeeds; when the write fails the coins are put back and it returns false.
     bool ReduceConin(int num);
     bool JudgeCoin(int num) const;
 
-    void UpdateCurFileNumber(int number);
+    bool UpdateCurFileNumber(int number);
     static void SetCurFileNumber(int number);
 
     std::string excelPathPre;

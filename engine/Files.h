@@ -18,7 +18,7 @@ public:
     static bool Delete(const std::string& path);
     // Writes a temporary file in the same folder, flushes it to disk and renames it over `path`,
     // so a crash leaves the old file or the new one, never half of one. Creates missing folders.
-    static bool WriteAllAtomic(const std::string& path, std::string_view data);
+    [[nodiscard]] static bool WriteAllAtomic(const std::string& path, std::string_view data);
     // Renames a damaged file to path + ".damaged" (or ".damagedN", never over an earlier one) and
     // returns the new name; empty when it could not be moved, with the reason in `error`.
     static std::optional<std::string> MoveAside(const std::string& path, std::string* error = nullptr);

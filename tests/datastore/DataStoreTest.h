@@ -26,7 +26,7 @@ protected:
         WriteTableBytes(name, Records::Write(coll));
     }
     void WriteTableBytes(const std::string& name, const std::string& bytes) {
-        engine::Files::WriteAllAtomic((assets / "ExcelData" / (name + ".dat")).string(), bytes);
+        ASSERT_TRUE(engine::Files::WriteAllAtomic((assets / "ExcelData" / (name + ".dat")).string(), bytes));
     }
 
     // Every table file present; the few rows the tests read.
