@@ -71,7 +71,8 @@ void Canonicalise(Message& record) {
                     reflection->SetFloat(&record, field, 0.0f);
                 break;
             case FieldDescriptor::CPPTYPE_STRING: {
-                const std::string text = reflection->GetString(record, field);
+                std::string scratch;
+                const std::string& text = reflection->GetStringReference(record, field, &scratch);
                 if (!Records::IsValidUtf8(text))
                     reflection->SetString(&record, field, Records::CleanUtf8(text));
                 break;
@@ -171,13 +172,18 @@ uint32_t ListHash(const Message& record, const FieldDescriptor* field) {
 
 }  // namespace
 
-bool Records::ParseInto(Message& record, std::string_view bytes) {
+bool Records::ParseFresh(Message& record, std::string_view bytes) {
     record.Clear();
     if (bytes.size() > static_cast<size_t>(INT_MAX) ||
         !record.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
         record.Clear();
         return false;
     }
+    return true;
+}
+
+bool Records::ParseInto(Message& record, std::string_view bytes) {
+    if (!ParseFresh(record, bytes)) return false;
     record.DiscardUnknownFields();
     return true;
 }
@@ -185,9 +191,13 @@ bool Records::ParseInto(Message& record, std::string_view bytes) {
 std::string Records::Write(const Message& record) {
     std::unique_ptr<Message> copy(record.New());
     copy->CopyFrom(record);
-    Canonicalise(*copy);
+    return Write(std::move(*copy));
+}
+
+std::string Records::Write(Message&& record) {
+    Canonicalise(record);
     std::string bytes;
-    copy->SerializeToString(&bytes);
+    record.SerializeToString(&bytes);
     return bytes;
 }
 

@@ -45,7 +45,7 @@ const TableFile kTableFiles[] = {
 template <typename Coll, typename T>
 TableList<T> ParseTable(const std::string& bytes, const char* name) {
     TableList<T> list;
-    auto coll = Records::Parse<Coll>(bytes);
+    auto coll = Records::ParseTable<Coll>(bytes);
     if (!coll) {
         Log::Error("UserDataControl: table {} does not parse; it loads empty", name);
         UserDataControl::isExcelLoadFailed = true;
@@ -106,7 +106,7 @@ bool WriteSaveColl(const std::string& path, const Range& records) {
         }
         *coll.add_unit() = *r;
     }
-    return Files::WriteAllAtomic(path, Records::Write(coll));
+    return Files::WriteAllAtomic(path, Records::Write(std::move(coll)));
 }
 
 template <typename Coll, typename Key, typename T, typename KeyOf>
@@ -131,7 +131,7 @@ bool WriteSaveDic(const std::string& path, const Dic& dic) {
         }
         *coll.add_unit() = *r;
     }
-    return Files::WriteAllAtomic(path, Records::Write(coll));
+    return Files::WriteAllAtomic(path, Records::Write(std::move(coll)));
 }
 
 void DeleteIfExists(const std::string& path) {
@@ -164,6 +164,7 @@ void UserDataControl::Awake() {
     excelPathPre = engine::Application::streamingAssetsPath();
     savePathPre = engine::Application::persistentDataPath();
     gameSystemPath = savePathPre + "/gameSystem.dat";
+    Files::RemoveStaleTemporaries(savePathPre);
     IsGameSystemExist = Files::Exists(gameSystemPath);
     mGameSystem = GetGameSystem();
     for (const auto& t : kTableFiles) this->*t.path = excelPathPre + "/ExcelData/" + t.name + ".dat";
@@ -493,7 +494,7 @@ bool UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
     tPLayerPath = GameFilePath("/tPlayer_");
     ProtoData::TPlayerColl coll;
     *coll.add_unit() = player;
-    return Files::WriteAllAtomic(tPLayerPath, Records::Write(coll));
+    return Files::WriteAllAtomic(tPLayerPath, Records::Write(std::move(coll)));
 }
 void UserDataControl::DeleteAllPlayerData() {
     DeleteIfExists(GameFilePath("/tPlayer_"));
