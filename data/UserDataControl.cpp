@@ -80,14 +80,15 @@ void MoveAside(const std::string& path) {
 }
 
 template <typename Coll>
-Coll ReadSaveColl(const std::string& path) {
+Coll ReadSaveColl(const std::string& path, KeptFiles& kept) {
     if (!Files::Exists(path)) {
         if (!Files::WriteAllAtomic(path, "")) Log::Warning("UserDataControl: {} could not be created", path);
         return Coll{};
     }
     auto bytes = Files::ReadAll(path);
     if (!bytes) {
-        Log::Error("UserDataControl: cannot read {}; reading it as empty", path);
+        Log::Error("UserDataControl: cannot read {}; reading it as empty and writing nothing over it", path);
+        kept.insert(path);
         return Coll{};
     }
     auto coll = Records::Parse<Coll>(*bytes);
@@ -96,8 +97,16 @@ Coll ReadSaveColl(const std::string& path) {
     return Coll{};
 }
 
+// A file this run could not read is not written over: what it holds may still be recovered.
+bool MayWrite(const std::string& path, const KeptFiles& kept) {
+    if (!kept.count(path)) return true;
+    Log::Error("UserDataControl: {} could not be read in this run; it is kept and not written", path);
+    return false;
+}
+
 template <typename Coll, typename Range>
-bool WriteSaveColl(const std::string& path, const Range& records) {
+bool WriteSaveColl(const std::string& path, const Range& records, const KeptFiles& kept) {
+    if (!MayWrite(path, kept)) return false;
     Coll coll;
     for (const auto& r : records) {
         if (!r) {
@@ -110,9 +119,9 @@ bool WriteSaveColl(const std::string& path, const Range& records) {
 }
 
 template <typename Coll, typename Key, typename T, typename KeyOf>
-SaveDic<Key, T> ReadSaveDic(const std::string& path, KeyOf keyOf) {
+SaveDic<Key, T> ReadSaveDic(const std::string& path, KeyOf keyOf, KeptFiles& kept) {
     SaveDic<Key, T> dic;
-    Coll coll = ReadSaveColl<Coll>(path);
+    Coll coll = ReadSaveColl<Coll>(path, kept);
     for (auto& r : *coll.mutable_unit()) {
         Key key = keyOf(r);
         if (!dic.emplace(key, std::make_shared<T>(std::move(r))).second)
@@ -122,7 +131,8 @@ SaveDic<Key, T> ReadSaveDic(const std::string& path, KeyOf keyOf) {
 }
 
 template <typename Coll, typename Dic>
-bool WriteSaveDic(const std::string& path, const Dic& dic) {
+bool WriteSaveDic(const std::string& path, const Dic& dic, const KeptFiles& kept) {
+    if (!MayWrite(path, kept)) return false;
     Coll coll;
     for (const auto& [key, r] : dic) {
         if (!r) {
@@ -244,7 +254,18 @@ void UserDataControl::InitData() {
     languageDic = SelectLanguageDic();
 
     isExcelLoad = true;
-    if (!IsGameSystemExist) RunFirstRunMigration();
+    if (!IsGameSystemExist)
+        RunFirstRunMigration();
+    else if (engine::Prefs::HasKey("coin"))
+        FinishFirstRunMigration();
+}
+
+// The legacy entry outlives the first run only when the run was cut short after the gift was
+// stored and before the key-value store was cleared; the gift holds it, so the clearing is finished.
+void UserDataControl::FinishFirstRunMigration() {
+    Log::Warning(
+        "UserDataControl: the first run ended before the key-value store was cleared; clearing it now");
+    engine::Prefs::DeleteAll();
 }
 
 void UserDataControl::RunFirstRunMigration() {
@@ -265,15 +286,27 @@ ProtoData::GameSystem UserDataControl::GetGameSystem() {
     if (!Files::Exists(gameSystemPath)) return {};
     auto bytes = Files::ReadAll(gameSystemPath);
     if (!bytes) {
-        Log::Error("UserDataControl: cannot read {}; using no coins and game file 0", gameSystemPath);
+        Log::Error(
+            "UserDataControl: cannot read {}; using no coins and game file 0 and writing nothing over it",
+            gameSystemPath);
+        keptFiles.insert(gameSystemPath);
         return {};
     }
     if (auto system = Records::Parse<ProtoData::GameSystem>(*bytes)) return *system;
-    MoveAside(gameSystemPath);
-    // Left in place empty, so the next run is not taken for a first one.
+    // The damaged file gets a second name before it is replaced, so at no moment is there no
+    // game system: a run cut short here is never taken for a first one (no second gift).
+    std::string error;
+    if (auto aside = Files::KeepAside(gameSystemPath, &error)) {
+        Log::Error("UserDataControl: {} does not parse; kept as {}; using no coins and game file 0",
+                   gameSystemPath, *aside);
+    } else {
+        Log::Error("UserDataControl: {} does not parse and could not be kept aside ({}); it stays as it is",
+                   gameSystemPath, error);
+        keptFiles.insert(gameSystemPath);
+        return {};
+    }
     if (!Files::WriteAllAtomic(gameSystemPath, ""))
-        Log::Error("UserDataControl: {} could not be replaced; the next run may be taken for a first one",
-                   gameSystemPath);
+        Log::Error("UserDataControl: {} could not be replaced; it stays as it is", gameSystemPath);
     return {};
 }
 
@@ -405,11 +438,12 @@ std::string UserDataControl::GameFilePath(const char* prefix) const {
 
 SaveList<ProtoData::BagItem> UserDataControl::SelectBagItem() {
     bagitemPath = GameFilePath("/bagItem_");
-    return Ienumer2List<ProtoData::BagItem>(ReadSaveColl<ProtoData::BagItemColl>(bagitemPath).unit());
+    return Ienumer2List<ProtoData::BagItem>(
+        ReadSaveColl<ProtoData::BagItemColl>(bagitemPath, keptFiles).unit());
 }
 bool UserDataControl::UpdateAllBagItem(const SaveList<ProtoData::BagItem>& list) {
     bagitemPath = GameFilePath("/bagItem_");
-    return WriteSaveColl<ProtoData::BagItemColl>(bagitemPath, list);
+    return WriteSaveColl<ProtoData::BagItemColl>(bagitemPath, list, keptFiles);
 }
 void UserDataControl::DeleteAllBagitemData() {
     DeleteIfExists(GameFilePath("/bagItem_"));
@@ -418,11 +452,11 @@ void UserDataControl::DeleteAllBagitemData() {
 SaveList<ProtoData::EquipmentItem> UserDataControl::SelectEquipmentItem() {
     equipmentItemPath = GameFilePath("/equipmentItem_");
     return Ienumer2List<ProtoData::EquipmentItem>(
-        ReadSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath).unit());
+        ReadSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, keptFiles).unit());
 }
 bool UserDataControl::UpdateAllEquipmentItem(const SaveList<ProtoData::EquipmentItem>& list) {
     equipmentItemPath = GameFilePath("/equipmentItem_");
-    return WriteSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, list);
+    return WriteSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, list, keptFiles);
 }
 void UserDataControl::DeleteAllEquipmentItemData() {
     DeleteIfExists(GameFilePath("/equipmentItem_"));
@@ -431,7 +465,7 @@ void UserDataControl::DeleteAllEquipmentItemData() {
 SaveDic<int, ProtoData::SceneItemDataSave> UserDataControl::SelectSceneItem() {
     sceneItemDataSavePath = GameFilePath("/sceneItemDataSave_");
     SaveDic<int, ProtoData::SceneItemDataSave> dic;
-    auto coll = ReadSaveColl<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath);
+    auto coll = ReadSaveColl<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, keptFiles);
     int position = 0;
     for (auto& r : *coll.mutable_unit())
         dic.emplace(position++, std::make_shared<ProtoData::SceneItemDataSave>(std::move(r)));
@@ -439,7 +473,7 @@ SaveDic<int, ProtoData::SceneItemDataSave> UserDataControl::SelectSceneItem() {
 }
 bool UserDataControl::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
     sceneItemDataSavePath = GameFilePath("/sceneItemDataSave_");
-    return WriteSaveDic<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, dic);
+    return WriteSaveDic<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, dic, keptFiles);
 }
 void UserDataControl::DeleteAllSceneItemData() {
     DeleteIfExists(GameFilePath("/sceneItemDataSave_"));
@@ -448,11 +482,11 @@ void UserDataControl::DeleteAllSceneItemData() {
 SaveDic<std::string, ProtoData::SpecialData> UserDataControl::SelectSpecial() {
     specialDataPath = GameFilePath("/specialData_");
     return ReadSaveDic<ProtoData::SpecialDataColl, std::string, ProtoData::SpecialData>(
-        specialDataPath, [](auto& r) { return r.specialid(); });
+        specialDataPath, [](auto& r) { return r.specialid(); }, keptFiles);
 }
 bool UserDataControl::UpdateAllSpecial(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
     specialDataPath = GameFilePath("/specialData_");
-    return WriteSaveDic<ProtoData::SpecialDataColl>(specialDataPath, dic);
+    return WriteSaveDic<ProtoData::SpecialDataColl>(specialDataPath, dic, keptFiles);
 }
 void UserDataControl::DeleteAllSpecialData() {
     DeleteIfExists(GameFilePath("/specialData_"));
@@ -460,12 +494,12 @@ void UserDataControl::DeleteAllSpecialData() {
 
 SaveDic<std::string, ProtoData::NPC> UserDataControl::SelectNPC() {
     npcPath = GameFilePath("/npc_");
-    return ReadSaveDic<ProtoData::NPCColl, std::string, ProtoData::NPC>(npcPath,
-                                                                        [](auto& r) { return r.npcid(); });
+    return ReadSaveDic<ProtoData::NPCColl, std::string, ProtoData::NPC>(
+        npcPath, [](auto& r) { return r.npcid(); }, keptFiles);
 }
 bool UserDataControl::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
     npcPath = GameFilePath("/npc_");
-    return WriteSaveDic<ProtoData::NPCColl>(npcPath, dic);
+    return WriteSaveDic<ProtoData::NPCColl>(npcPath, dic, keptFiles);
 }
 void UserDataControl::DeleteAllNPCData() {
     DeleteIfExists(GameFilePath("/npc_"));
@@ -474,11 +508,11 @@ void UserDataControl::DeleteAllNPCData() {
 SaveDic<std::string, ProtoData::LetterStatus> UserDataControl::SelectLetterStatus() {
     letterStatusPath = GameFilePath("/letterStatus_");
     return ReadSaveDic<ProtoData::LetterStatusColl, std::string, ProtoData::LetterStatus>(
-        letterStatusPath, [](auto& r) { return r.id(); });
+        letterStatusPath, [](auto& r) { return r.id(); }, keptFiles);
 }
 bool UserDataControl::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
     letterStatusPath = GameFilePath("/letterStatus_");
-    return WriteSaveDic<ProtoData::LetterStatusColl>(letterStatusPath, dic);
+    return WriteSaveDic<ProtoData::LetterStatusColl>(letterStatusPath, dic, keptFiles);
 }
 void UserDataControl::DeleteAllLetterStatusData() {
     DeleteIfExists(GameFilePath("/letterStatus_"));
@@ -486,7 +520,7 @@ void UserDataControl::DeleteAllLetterStatusData() {
 
 std::shared_ptr<ProtoData::TPlayer> UserDataControl::SelectPlayer() {
     tPLayerPath = GameFilePath("/tPlayer_");
-    auto coll = ReadSaveColl<ProtoData::TPlayerColl>(tPLayerPath);
+    auto coll = ReadSaveColl<ProtoData::TPlayerColl>(tPLayerPath, keptFiles);
     if (coll.unit_size() == 0) return nullptr;
     return std::make_shared<ProtoData::TPlayer>(std::move(*coll.mutable_unit(0)));
 }
@@ -494,6 +528,7 @@ bool UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
     tPLayerPath = GameFilePath("/tPlayer_");
     ProtoData::TPlayerColl coll;
     *coll.add_unit() = player;
+    if (!MayWrite(tPLayerPath, keptFiles)) return false;
     return Files::WriteAllAtomic(tPLayerPath, Records::Write(std::move(coll)));
 }
 void UserDataControl::DeleteAllPlayerData() {
@@ -502,12 +537,12 @@ void UserDataControl::DeleteAllPlayerData() {
 
 SaveDic<int, ProtoData::GameFile> UserDataControl::SelectGameFileDictionary() {
     gameFilePath = savePathPre + "/gameFile.dat";
-    return ReadSaveDic<ProtoData::GameFileColl, int, ProtoData::GameFile>(gameFilePath,
-                                                                          [](auto& r) { return r.index_(); });
+    return ReadSaveDic<ProtoData::GameFileColl, int, ProtoData::GameFile>(
+        gameFilePath, [](auto& r) { return r.index_(); }, keptFiles);
 }
 bool UserDataControl::UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic) {
     gameFilePath = savePathPre + "/gameFile.dat";
-    return WriteSaveDic<ProtoData::GameFileColl>(gameFilePath, dic);
+    return WriteSaveDic<ProtoData::GameFileColl>(gameFilePath, dic, keptFiles);
 }
 bool UserDataControl::DeleteGameFileByIndex(int index) {
     auto dic = SelectGameFileDictionary();
@@ -523,7 +558,8 @@ void UserDataControl::ShowCoins() const {
 }
 
 bool UserDataControl::UpdateGameSystem() {
-    bool written = Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem));
+    bool written = MayWrite(gameSystemPath, keptFiles) &&
+                   Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem));
     ShowCoins();
     return written;
 }

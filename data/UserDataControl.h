@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_set>
 
 #include "bat/Save.pb.h"
 #include "bat/StaticExcel.pb.h"
@@ -7,6 +8,9 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+
+// Save files that could not be read in this run; nothing is written over them.
+using KeptFiles = std::unordered_set<std::string>;
 
 // The one data store of the process: the static tables, the coins and current game file, and
 // every save file. The first store survives scene loads; a later one removes itself.
@@ -130,6 +134,7 @@ public:
         letterStatusPath, tPLayerPath, gameFilePath;
 
     ProtoData::GameSystem mGameSystem;
+    KeptFiles keptFiles;
 
     TableList<ProtoData::TItem> allItemLists;
     TableDic<std::string, ProtoData::TItem> allItemDic;
@@ -168,4 +173,5 @@ private:
     std::string GameFilePath(const char* prefix) const;
     void ShowCoins() const;
     void RunFirstRunMigration();
+    void FinishFirstRunMigration();
 };

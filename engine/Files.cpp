@@ -214,13 +214,37 @@ void Files::SetFaultBeforeRename(std::function<bool(const std::string& path)> fa
     S().faultBeforeRename = std::move(fault);
 }
 
-std::optional<std::string> Files::MoveAside(const std::string& path, std::string* error) {
+namespace {
+
+std::string FreeAsideName(const std::string& path) {
     std::error_code ec;
     std::string aside = path + ".damaged";
-    for (int i = 1; fs::exists(aside, ec); ++i) aside = path + ".damaged" + std::to_string(i);
+    for (int i = 1; fs::exists(fs::symlink_status(aside, ec)); ++i)
+        aside = path + ".damaged" + std::to_string(i);
+    return aside;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::MoveAside(const std::string& path, std::string* error) {
+    std::error_code ec;
+    std::string aside = FreeAsideName(path);
     fs::rename(path, aside, ec);
     if (!ec) return aside;
     if (error) *error = ec.message();
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::KeepAside(const std::string& path, std::string* error) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::string aside = FreeAsideName(path);
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            SyncAfterWrite(fs::path(aside).parent_path());
+            return aside;
+        }
+        if (errno != EEXIST) break;
+    }
+    if (error) *error = std::strerror(errno);
     return std::nullopt;
 }
 

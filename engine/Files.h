@@ -37,6 +37,9 @@ public:
     // Renames a damaged file to path + ".damaged" (or ".damagedN", never over an earlier one) and
     // returns the new name; empty when it could not be moved, with the reason in `error`.
     static std::optional<std::string> MoveAside(const std::string& path, std::string* error = nullptr);
+    // Gives the file a second name (path + ".damaged", ".damagedN", never over an earlier one) and
+    // leaves it where it is, so it can be replaced atomically afterwards. Empty when it failed.
+    static std::optional<std::string> KeepAside(const std::string& path, std::string* error = nullptr);
     // Completes on a later frame; a missing file completes with its error set.
     static FetchOperation Fetch(const std::string& path);
 
