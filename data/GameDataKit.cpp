@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bat/RecordText.h"
+#include "data/ClampedSum.h"
 #include "data/UserDataControl.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -209,13 +210,13 @@ int GameDataKit::GetAllGamefileIndex() {
     return Prefs::GetInt("AllGamefileIndex", 0);
 }
 void GameDataKit::SetAllGamefileIndex() {
-    Prefs::SetInt("AllGamefileIndex", GetAllGamefileIndex() + 1);
+    Prefs::SetInt("AllGamefileIndex", ClampedSum(GetAllGamefileIndex(), 1));
 }
 int GameDataKit::GetAddGamefileCouut_Purchase() {
     return Prefs::GetInt("AddGamefileCount_purchase", 0);
 }
 void GameDataKit::SetAddGamefileCouut_Purchase() {
-    Prefs::SetInt("AddGamefileCount_purchase", GetAddGamefileCouut_Purchase() + 1);
+    Prefs::SetInt("AddGamefileCount_purchase", ClampedSum(GetAddGamefileCouut_Purchase(), 1));
 }
 bool GameDataKit::GetCombinationLockStaus_IsLock() {
     return Prefs::GetInt("CombinationLock", 1) == 1;
@@ -228,7 +229,7 @@ int GameDataKit::GetZombieKill_Number() {
 }
 void GameDataKit::SetZombieKill_Number_AddOne() {
     std::string key = ZombieKillKey();
-    Prefs::SetInt(key, Prefs::GetInt(key, 0) + 1);
+    Prefs::SetInt(key, ClampedSum(Prefs::GetInt(key, 0), 1));
 }
 
 SaveList<ProtoData::BagItem> GameDataKit::GetLockerBySpecialID(const std::string& specialID) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bat/Records.h"
+#include "data/ClampedSum.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -269,7 +270,7 @@ void UserDataControl::FinishFirstRunMigration() {
 }
 
 void UserDataControl::RunFirstRunMigration() {
-    mGameSystem.set_coin(engine::Prefs::GetInt("coin", 0) + 400);
+    mGameSystem.set_coin(ClampedSum(engine::Prefs::GetInt("coin", 0), 400));
     // Until the gift is on disk the legacy entry must stay, so a failed write is tried again next run.
     if (!Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem))) {
         Log::Error("UserDataControl: the first-run coins could not be stored; trying again next run");
@@ -574,13 +575,13 @@ void UserDataControl::SetCoins(int num) {
 }
 
 void UserDataControl::AddCoins(int num) {
-    SetCoins(mGameSystem.coin() + num);
+    SetCoins(ClampedSum(mGameSystem.coin(), num));
 }
 
 bool UserDataControl::ReduceConin(int num) {
     if (mGameSystem.coin() < num) return false;
     int before = mGameSystem.coin();
-    mGameSystem.set_coin(before - num);
+    mGameSystem.set_coin(ClampedSum(before, -static_cast<int64_t>(num)));
     if (UpdateGameSystem()) return true;
     // Nothing may be bought with coins the disk does not know were spent.
     Log::Error("UserDataControl: the coins could not be stored; the {} coins are put back", num);
