@@ -1,6 +1,8 @@
 #include "bat/Records.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/util/json_util.h>
 
 #include <climits>
@@ -185,6 +187,77 @@ bool Records::ParseFresh(Message& record, std::string_view bytes) {
 bool Records::ParseInto(Message& record, std::string_view bytes) {
     if (!ParseFresh(record, bytes)) return false;
     record.DiscardUnknownFields();
+    return true;
+}
+
+namespace {
+
+// The same schema with every text field read as bytes: the wire format is the same, only the
+// UTF-8 check at parse time is gone.
+class TextAsBytes {
+public:
+    const Message* PrototypeFor(const google::protobuf::Descriptor* real) {
+        const auto* file = real->file();
+        if (!mPool.FindFileByName(file->name())) {
+            google::protobuf::FileDescriptorProto proto;
+            file->CopyTo(&proto);
+            for (auto& message : *proto.mutable_message_type()) AsBytes(message);
+            if (!mPool.BuildFile(proto)) return nullptr;
+        }
+        const auto* lenient = mPool.FindMessageTypeByName(real->full_name());
+        return lenient ? mFactory.GetPrototype(lenient) : nullptr;
+    }
+
+private:
+    static void AsBytes(google::protobuf::DescriptorProto& message) {
+        for (auto& field : *message.mutable_field())
+            if (field.type() == google::protobuf::FieldDescriptorProto::TYPE_STRING)
+                field.set_type(google::protobuf::FieldDescriptorProto::TYPE_BYTES);
+        for (auto& nested : *message.mutable_nested_type()) AsBytes(nested);
+    }
+
+    google::protobuf::DescriptorPool mPool;
+    google::protobuf::DynamicMessageFactory mFactory{&mPool};
+};
+
+bool CleanText(Message& record) {
+    bool changed = false;
+    const Reflection* reflection = record.GetReflection();
+    const auto* descriptor = record.GetDescriptor();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (field->is_repeated()) {
+                for (int k = 0; k < reflection->FieldSize(record, field); ++k)
+                    changed = CleanText(*reflection->MutableRepeatedMessage(&record, field, k)) || changed;
+            } else if (reflection->HasField(record, field)) {
+                changed = CleanText(*reflection->MutableMessage(&record, field)) || changed;
+            }
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_STRING && !field->is_repeated()) {
+            std::string scratch;
+            const std::string& text = reflection->GetStringReference(record, field, &scratch);
+            if (Records::IsValidUtf8(text)) continue;
+            reflection->SetString(&record, field, Records::CleanUtf8(text));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+bool Records::ParseIntoCleaningText(Message& record, std::string_view bytes, bool* cleaned) {
+    if (cleaned) *cleaned = false;
+    if (ParseInto(record, bytes)) return true;
+    static TextAsBytes lenient;
+    const Message* prototype = lenient.PrototypeFor(record.GetDescriptor());
+    if (!prototype) return false;
+    std::unique_ptr<Message> copy(prototype->New());
+    if (!ParseFresh(*copy, bytes)) return false;  // damaged beyond the text
+    if (!CleanText(*copy)) return false;          // rejected for another reason
+    copy->DiscardUnknownFields();
+    if (!ParseInto(record, copy->SerializeAsString())) return false;
+    if (cleaned) *cleaned = true;
     return true;
 }
 

@@ -33,6 +33,16 @@ public:
     }
     // As Parse, into a message of any type; on failure the message is left empty.
     static bool ParseInto(google::protobuf::Message& record, std::string_view bytes);
+    // For save files: as Parse, but a record whose text is not valid UTF-8 (which Parse rejects
+    // whole) is read with that text cleaned (see CleanUtf8); `cleaned` tells whether it was.
+    template <typename T>
+    static std::optional<T> ParseSave(std::string_view bytes, bool* cleaned = nullptr) {
+        T record;
+        if (!ParseIntoCleaningText(record, bytes, cleaned)) return std::nullopt;
+        return record;
+    }
+    static bool ParseIntoCleaningText(google::protobuf::Message& record, std::string_view bytes,
+                                      bool* cleaned = nullptr);
     // For the shipped tables, which the table compiler wrote from the same schema: no walk for
     // undeclared fields. Save files always go through Parse.
     template <typename T>

@@ -92,7 +92,10 @@ Coll ReadSaveColl(const std::string& path, KeptFiles& kept) {
         kept.insert(path);
         return Coll{};
     }
-    auto coll = Records::Parse<Coll>(*bytes);
+    bool cleaned = false;
+    auto coll = Records::ParseSave<Coll>(*bytes, &cleaned);
+    if (cleaned)
+        Log::Warning("UserDataControl: {} holds text that is not valid UTF-8; it is read cleaned", path);
     if (coll) return std::move(*coll);
     MoveAside(path);
     return Coll{};

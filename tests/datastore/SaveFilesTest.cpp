@@ -172,6 +172,28 @@ TEST_F(SaveFiles, ADamagedFileIsMovedAsideAndReadAsEmpty) {
     EXPECT_TRUE(engine::Files::Exists(SavePath("/bagItem_5.dat.damaged")));
 }
 
+TEST_F(SaveFiles, IllFormedTextIsCleanedAndEveryRecordKept) {
+    ProtoData::BagItemColl coll;
+    coll.add_unit()->set_id("200101");
+    auto* bad = coll.add_unit();
+    bad->set_id("500605");
+    bad->set_name("Torch QQ");
+    bad->set_number(3);
+    coll.add_unit()->set_id("300801");
+    std::string bytes = coll.SerializeAsString();
+    bytes.replace(bytes.find("QQ"), 2, "\xFF\xC0");
+    ASSERT_FALSE(Records::Parse<ProtoData::BagItemColl>(bytes));
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/bagItem_5.dat"), bytes));
+
+    auto bag = GameDataKit::GetBagItemList();
+    ASSERT_EQ(bag.size(), 3u);
+    EXPECT_EQ(bag[1]->name(), "Torch \uFFFD\uFFFD");
+    EXPECT_EQ(bag[1]->number(), 3);
+    EXPECT_EQ(bag[2]->id(), "300801");
+    EXPECT_TRUE(engine::Log::Contains("read cleaned"));
+    EXPECT_FALSE(std::filesystem::exists(SavePath("/bagItem_5.dat.damaged")));
+}
+
 TEST_F(SaveFiles, ADamagedGameSystemIsKeptAsideAndIsNoFirstRun) {
     engine::Engine::Instance().Reset();
     ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/gameSystem.dat"), std::string("\x08", 1)));
