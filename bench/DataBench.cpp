@@ -17,6 +17,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/XmlTable.h"
 
 namespace {
 
@@ -152,5 +153,32 @@ void BM_SaveSetBare(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_SaveSetBare)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The equipment table is read row by row through path queries; its cost must grow with the rows.
+void BM_EquipmentXmlRows(benchmark::State& state) {
+    std::string text = "<ROOT>";
+    for (int i = 0; i < state.range(0); ++i)
+        text +=
+            "<table id=\"" + std::to_string(400000 + i) +
+            "\" EquipmentType=\"1\" BasicType=\"6\" SpecialType=\"0\" BasicValue=\"3\" SpecialValue=\"0\"/>";
+    text += "</ROOT>";
+    for (auto _ : state) {
+        auto table = engine::XmlTable::Parse(text);
+        const int count = table.Count("ROOT>0>table");
+        size_t sum = 0;
+        for (int i = 0; i < count; ++i) {
+            std::string prefix = "ROOT>0>table>" + std::to_string(i) + ">@";
+            for (const char* name :
+                 {"id", "EquipmentType", "BasicType", "SpecialType", "BasicValue", "SpecialValue"})
+                sum += table.Value(prefix + name)->size();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_EquipmentXmlRows)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
