@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "bat/RecordText.h"
@@ -26,10 +27,10 @@ const C& Empty() {
     return empty;
 }
 
-#define GAMEDATAKIT_TABLE(fn, member)                                    \
-    const decltype(UserDataControl::member)& GameDataKit::fn() {         \
-        if (!Store()) return Empty<decltype(UserDataControl::member)>(); \
-        return Store()->member;                                          \
+#define GAMEDATAKIT_TABLE(fn, member)                                                             \
+    const std::remove_reference_t<decltype(UserDataControl::member)>& GameDataKit::fn() {         \
+        if (!Store()) return Empty<std::remove_reference_t<decltype(UserDataControl::member)>>(); \
+        return Store()->member;                                                                   \
     }
 
 // A save-file call without a store has nothing to read and nowhere to write.
@@ -119,6 +120,10 @@ GAMEDATAKIT_TABLE(GetAppPurchaseDictionary, appPurchaseDic)
 GAMEDATAKIT_TABLE(GetLanguageDictionary, languageDic)
 
 #undef GAMEDATAKIT_TABLE
+
+bool GameDataKit::SetNPCHandbookTargetStatus(const std::string& id, bool status) {
+    return NeedStore("SetNPCHandbookTargetStatus") && Store()->SetNPCHandbookTargetStatus(id, status);
+}
 
 SaveList<ProtoData::BagItem> GameDataKit::GetBagItemList() {
     return NeedStore("GetBagItemList") ? Store()->SelectBagItem() : SaveList<ProtoData::BagItem>{};

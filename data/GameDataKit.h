@@ -45,6 +45,8 @@ public:
     static const TableList<ProtoData::AppPurchase>& GetAppPurchaseList();
     static const TableDic<int, ProtoData::AppPurchase>& GetAppPurchaseDictionary();
     static const TableDic<int, ProtoData::LanguageUnit>& GetLanguageDictionary();
+    // The NPC screen marks on the loaded row whether an NPC recipe can be made; false without such a row.
+    static bool SetNPCHandbookTargetStatus(const std::string& id, bool status);
 
     // Save files of the current game file; every read is a new collection read from disk. Every write
     // returns whether it reached the disk (false without a store).

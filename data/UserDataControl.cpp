@@ -16,58 +16,6 @@ using engine::Log;
 
 namespace {
 
-// Fetch order of the table files.
-struct TableFile {
-    const char* name;
-    std::string UserDataControl::*path;
-    std::string UserDataControl::*bytes;
-};
-
-const TableFile kTableFiles[] = {
-    {"AppPurchase", &UserDataControl::AppPurchasePath, &UserDataControl::AppPurchaseBytes},
-    {"HandbookOrigin", &UserDataControl::HandbookOriginPath, &UserDataControl::HandbookOriginBytes},
-    {"HandbookTarget", &UserDataControl::HandbookTargetPath, &UserDataControl::HandbookTargetBytes},
-    {"LanguageUnit", &UserDataControl::LanguageUnitPath, &UserDataControl::LanguageUnitBytes},
-    {"NPCHandbookOrigin", &UserDataControl::NPCHandbookOriginPath, &UserDataControl::NPCHandbookOriginBytes},
-    {"NPCHandbookTarget", &UserDataControl::NPCHandbookTargetPath, &UserDataControl::NPCHandbookTargetBytes},
-    {"Resolve", &UserDataControl::ResolvePath, &UserDataControl::ResolveBytes},
-    {"TArmor", &UserDataControl::TArmorPath, &UserDataControl::TArmorBytes},
-    {"TCar", &UserDataControl::TCarPath, &UserDataControl::TCarBytes},
-    {"TDrug", &UserDataControl::TDrugPath, &UserDataControl::TDrugBytes},
-    {"TFood", &UserDataControl::TFoodPath, &UserDataControl::TFoodBytes},
-    {"TItem", &UserDataControl::TItemPath, &UserDataControl::TItemBytes},
-    {"TLetter", &UserDataControl::TLetterPath, &UserDataControl::TLetterBytes},
-    {"TStaff", &UserDataControl::TStaffPath, &UserDataControl::TStaffBytes},
-    {"TTool", &UserDataControl::TToolPath, &UserDataControl::TToolBytes},
-    {"TWeapon", &UserDataControl::TWeaponPath, &UserDataControl::TWeaponBytes},
-};
-
-// A table that cannot be read loads empty, so the start screen never waits for ever.
-template <typename Coll, typename T>
-TableList<T> ParseTable(const std::string& bytes, const char* name) {
-    TableList<T> list;
-    auto coll = Records::ParseTable<Coll>(bytes);
-    if (!coll) {
-        Log::Error("UserDataControl: table {} does not parse; it loads empty", name);
-        UserDataControl::isExcelLoadFailed = true;
-        return list;
-    }
-    list.reserve(coll->unit_size());
-    for (auto& row : *coll->mutable_unit()) list.push_back(std::make_shared<const T>(std::move(row)));
-    return list;
-}
-
-template <typename Key, typename T, typename KeyOf>
-TableDic<Key, T> BuildTableDic(const TableList<T>& list, KeyOf keyOf, const char* name) {
-    TableDic<Key, T> dic;
-    for (const auto& row : list) {
-        Key key = keyOf(*row);
-        if (!dic.emplace(key, row).second)
-            Log::Error("UserDataControl: table {} repeats the key {}; the first row is kept", name, key);
-    }
-    return dic;
-}
-
 // Keeps a damaged save file for inspection under a name that says so.
 void MoveAside(const std::string& path) {
     std::string error;
@@ -181,7 +129,7 @@ void UserDataControl::Awake() {
     Files::RemoveStaleTemporaries(savePathPre);
     IsGameSystemExist = Files::Exists(gameSystemPath);
     mGameSystem = GetGameSystem();
-    for (const auto& t : kTableFiles) this->*t.path = excelPathPre + "/ExcelData/" + t.name + ".dat";
+    for (auto* t : allTables) t->path = excelPathPre + "/ExcelData/" + t->name + ".dat";
 }
 
 void UserDataControl::Start() {
@@ -195,15 +143,15 @@ void UserDataControl::OnDestroy() {
 
 engine::Routine UserDataControl::InitDBForAndroid() {
     Log::Info("init android");
-    for (const auto& t : kTableFiles) {
-        auto result = co_await Files::Fetch(this->*t.path);
-        if (result.failed()) {
-            Log::Error("UserDataControl: table {} could not be fetched ({}); it loads empty", t.name,
+    for (auto* t : allTables) {
+        auto result = co_await Files::Fetch(t->path);
+        t->failed = result.failed();
+        if (t->failed) {
+            Log::Error("UserDataControl: table {} could not be fetched ({}); it loads empty", t->name,
                        result.error());
-            (this->*t.bytes).clear();
-            isExcelLoadFailed = true;
+            t->bytes.clear();
         } else {
-            this->*t.bytes = result.bytes();
+            t->bytes = result.bytes();
         }
     }
     InitData();
@@ -211,13 +159,11 @@ engine::Routine UserDataControl::InitDBForAndroid() {
 }
 
 void UserDataControl::InitDBForIOS() {
-    for (const auto& t : kTableFiles) {
-        auto bytes = Files::ReadAll(this->*t.path);
-        if (!bytes) {
-            Log::Error("UserDataControl: table {} could not be read; it loads empty", t.name);
-            isExcelLoadFailed = true;
-        }
-        this->*t.bytes = bytes.value_or("");
+    for (auto* t : allTables) {
+        auto bytes = Files::ReadAll(t->path);
+        t->failed = !bytes;
+        if (t->failed) Log::Error("UserDataControl: table {} could not be read; it loads empty", t->name);
+        t->bytes = bytes.value_or("");
     }
     InitData();
 }
@@ -257,6 +203,7 @@ void UserDataControl::InitData() {
     appPurchaseDic = SelectAppPurchaseDic();
     languageDic = SelectLanguageDic();
 
+    for (const auto* t : allTables) isExcelLoadFailed = isExcelLoadFailed || t->failed;
     isExcelLoad = true;
     if (!IsGameSystemExist)
         RunFirstRunMigration();
@@ -317,121 +264,108 @@ ProtoData::GameSystem UserDataControl::GetGameSystem() {
 // Table builders.
 
 TableList<ProtoData::TItem> UserDataControl::SelectAllItemList() {
-    return ParseTable<ProtoData::TItemColl, ProtoData::TItem>(TItemBytes, "TItem");
+    return TItemTable.ParseList();
 }
 TableDic<std::string, ProtoData::TItem> UserDataControl::SelectAllItemDic() {
-    return BuildTableDic<std::string>(
-        allItemLists, [](auto& r) { return r.id(); }, "TItem");
+    return TItemTable.BuildDic();
 }
 TableList<ProtoData::TDrug> UserDataControl::SelectItemDrugList() {
-    return ParseTable<ProtoData::TDrugColl, ProtoData::TDrug>(TDrugBytes, "TDrug");
+    return TDrugTable.ParseList();
 }
 TableDic<std::string, ProtoData::TDrug> UserDataControl::SelectDrugDic() {
-    return BuildTableDic<std::string>(
-        drugLists, [](auto& r) { return r.id(); }, "TDrug");
+    return TDrugTable.BuildDic();
 }
 TableList<ProtoData::TFood> UserDataControl::SelectItemFoodList() {
-    return ParseTable<ProtoData::TFoodColl, ProtoData::TFood>(TFoodBytes, "TFood");
+    return TFoodTable.ParseList();
 }
 TableDic<std::string, ProtoData::TFood> UserDataControl::SelectFoodDic() {
-    return BuildTableDic<std::string>(
-        foodLists, [](auto& r) { return r.id(); }, "TFood");
+    return TFoodTable.BuildDic();
 }
 TableList<ProtoData::TWeapon> UserDataControl::SelectItemWeaponList() {
-    return ParseTable<ProtoData::TWeaponColl, ProtoData::TWeapon>(TWeaponBytes, "TWeapon");
+    return TWeaponTable.ParseList();
 }
 TableDic<std::string, ProtoData::TWeapon> UserDataControl::SelectWeaponDic() {
-    return BuildTableDic<std::string>(
-        weaponLists, [](auto& r) { return r.id(); }, "TWeapon");
+    return TWeaponTable.BuildDic();
 }
 TableList<ProtoData::TArmor> UserDataControl::SelectItemArmorList() {
-    return ParseTable<ProtoData::TArmorColl, ProtoData::TArmor>(TArmorBytes, "TArmor");
+    return TArmorTable.ParseList();
 }
 TableDic<std::string, ProtoData::TArmor> UserDataControl::SelectArmorDic() {
-    return BuildTableDic<std::string>(
-        armorLists, [](auto& r) { return r.id(); }, "TArmor");
+    return TArmorTable.BuildDic();
 }
 TableList<ProtoData::TTool> UserDataControl::SelectItemToolList() {
-    return ParseTable<ProtoData::TToolColl, ProtoData::TTool>(TToolBytes, "TTool");
+    return TToolTable.ParseList();
 }
 TableDic<std::string, ProtoData::TTool> UserDataControl::SelectToolDic() {
-    return BuildTableDic<std::string>(
-        toolLists, [](auto& r) { return r.id(); }, "TTool");
+    return TToolTable.BuildDic();
 }
 TableList<ProtoData::TCar> UserDataControl::SelectItemCarList() {
-    return ParseTable<ProtoData::TCarColl, ProtoData::TCar>(TCarBytes, "TCar");
+    return TCarTable.ParseList();
 }
 TableDic<std::string, ProtoData::TCar> UserDataControl::SelectCarDic() {
-    return BuildTableDic<std::string>(
-        carLists, [](auto& r) { return r.id(); }, "TCar");
+    return TCarTable.BuildDic();
 }
 TableList<ProtoData::TStaff> UserDataControl::SelectItemStaffList() {
-    return ParseTable<ProtoData::TStaffColl, ProtoData::TStaff>(TStaffBytes, "TStaff");
+    return TStaffTable.ParseList();
 }
 TableDic<std::string, ProtoData::TStaff> UserDataControl::SelectStaffDic() {
-    return BuildTableDic<std::string>(
-        staffLists, [](auto& r) { return r.id(); }, "TStaff");
+    return TStaffTable.BuildDic();
 }
 TableList<ProtoData::TLetter> UserDataControl::SelectItemLetterList() {
-    return ParseTable<ProtoData::TLetterColl, ProtoData::TLetter>(TLetterBytes, "TLetter");
+    return TLetterTable.ParseList();
 }
 TableDic<std::string, ProtoData::TLetter> UserDataControl::SelectLetterDic() {
-    return BuildTableDic<std::string>(
-        letterLists, [](auto& r) { return r.id(); }, "TLetter");
+    return TLetterTable.BuildDic();
 }
 TableList<ProtoData::HandbookOrigin> UserDataControl::SelectHandbookOriginList() {
-    return ParseTable<ProtoData::HandbookOriginColl, ProtoData::HandbookOrigin>(HandbookOriginBytes,
-                                                                                "HandbookOrigin");
+    return HandbookOriginTable.ParseList();
 }
 TableDic<std::string, ProtoData::HandbookOrigin> UserDataControl::SelectHandbookdOriginDic() {
-    return BuildTableDic<std::string>(
-        handbookOriginLists, [](auto& r) { return r.id(); }, "HandbookOrigin");
+    return HandbookOriginTable.BuildDic();
 }
 TableList<ProtoData::HandbookTarget> UserDataControl::SelectHandbookTargetList() {
-    return ParseTable<ProtoData::HandbookTargetColl, ProtoData::HandbookTarget>(HandbookTargetBytes,
-                                                                                "HandbookTarget");
+    return HandbookTargetTable.ParseList();
 }
 TableDic<std::string, ProtoData::HandbookTarget> UserDataControl::SelectHandbookTargetDic() {
-    return BuildTableDic<std::string>(
-        handbookTargetLists, [](auto& r) { return r.id(); }, "HandbookTarget");
+    return HandbookTargetTable.BuildDic();
 }
 TableList<ProtoData::NPCHandbookOrigin> UserDataControl::SelectNPCHandbookOriginList() {
-    return ParseTable<ProtoData::NPCHandbookOriginColl, ProtoData::NPCHandbookOrigin>(NPCHandbookOriginBytes,
-                                                                                      "NPCHandbookOrigin");
+    return NPCHandbookOriginTable.ParseList();
 }
 TableDic<std::string, ProtoData::NPCHandbookOrigin> UserDataControl::SelectNPCHandbookOriginDic() {
-    return BuildTableDic<std::string>(
-        NPCHandbookOriginLists, [](auto& r) { return r.npcid(); }, "NPCHandbookOrigin");
+    return NPCHandbookOriginTable.BuildDic();
 }
 TableList<ProtoData::NPCHandbookTarget> UserDataControl::SelectNPCHandbookTargetList() {
-    return ParseTable<ProtoData::NPCHandbookTargetColl, ProtoData::NPCHandbookTarget>(NPCHandbookTargetBytes,
-                                                                                      "NPCHandbookTarget");
+    return NPCHandbookTargetTable.ParseList();
 }
 TableDic<std::string, ProtoData::NPCHandbookTarget> UserDataControl::SelectNPCHandbookTargetDic() {
-    return BuildTableDic<std::string>(
-        NPCHandbookTargetLists, [](auto& r) { return r.id(); }, "NPCHandbookTarget");
+    return NPCHandbookTargetTable.BuildDic();
 }
 TableList<ProtoData::Resolve> UserDataControl::SelectResolveList() {
-    return ParseTable<ProtoData::ResolveColl, ProtoData::Resolve>(ResolveBytes, "Resolve");
+    return ResolveTable.ParseList();
 }
 TableDic<std::string, ProtoData::Resolve> UserDataControl::SelectResolveDic() {
-    return BuildTableDic<std::string>(
-        resolveLists, [](auto& r) { return r.id(); }, "Resolve");
+    return ResolveTable.BuildDic();
 }
 TableList<ProtoData::AppPurchase> UserDataControl::SelectAppPurchaseList() {
-    return ParseTable<ProtoData::AppPurchaseColl, ProtoData::AppPurchase>(AppPurchaseBytes, "AppPurchase");
+    return AppPurchaseTable.ParseList();
 }
 TableDic<int, ProtoData::AppPurchase> UserDataControl::SelectAppPurchaseDic() {
-    return BuildTableDic<int>(
-        appPurchaseLists, [](auto& r) { return r.index(); }, "AppPurchase");
+    return AppPurchaseTable.BuildDic();
 }
 TableList<ProtoData::LanguageUnit> UserDataControl::SelectLanguageList() {
-    return ParseTable<ProtoData::LanguageUnitColl, ProtoData::LanguageUnit>(LanguageUnitBytes,
-                                                                            "LanguageUnit");
+    return LanguageUnitTable.ParseList();
 }
 TableDic<int, ProtoData::LanguageUnit> UserDataControl::SelectLanguageDic() {
-    return BuildTableDic<int>(
-        languageLists, [](auto& r) { return r.id(); }, "LanguageUnit");
+    return LanguageUnitTable.BuildDic();
+}
+
+bool UserDataControl::SetNPCHandbookTargetStatus(const std::string& id, bool status) {
+    auto it = NPCHandbookTargetDic.find(id);
+    if (it == NPCHandbookTargetDic.end()) return false;
+    // The rows were made mutable and are only handed out as const (see StaticTable::ParseList).
+    std::const_pointer_cast<ProtoData::NPCHandbookTarget>(it->second)->set_status(status);
+    return true;
 }
 
 // Save files.

@@ -4,6 +4,7 @@
 
 #include "bat/Records.h"
 #include "bat/StaticExcel.pb.h"
+#include "bat/StaticTables.h"
 #include "data/UserDataControl.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -31,9 +32,7 @@ protected:
 
     // Every table file present; the few rows the tests read.
     void WriteDefaultTables() {
-        for (const char* name : {"AppPurchase", "HandbookOrigin", "HandbookTarget", "NPCHandbookTarget",
-                                 "Resolve", "TArmor", "TDrug", "TStaff", "TTool", "TWeapon"})
-            WriteTableBytes(name, "");
+        for (auto name : kStaticTables) WriteTableBytes(std::string(name), "");
 
         ProtoData::TItemColl items;
         AddItem(items, "200101", "Food");

@@ -30,6 +30,20 @@ TEST_F(Facade, TableWrappersHandOutTheStoresOwnCollections) {
     EXPECT_EQ(GameDataKit::GetFoodDictionary().at("200101"), store->foodLists[0]);
 }
 
+TEST_F(Facade, TheNpcScreenSetsTheStatusOnTheSharedRow) {
+    engine::Engine::Instance().Reset();
+    ProtoData::NPCHandbookTargetColl targets;
+    targets.add_unit()->set_id("500501");
+    WriteTable("NPCHandbookTarget", targets);
+    store = LoadedStore();
+    const auto& row = GameDataKit::GetNPCHandbookTargetList().at(0);
+    EXPECT_FALSE(row->status());
+    EXPECT_TRUE(GameDataKit::SetNPCHandbookTargetStatus("500501", true));
+    EXPECT_TRUE(row->status());
+    EXPECT_TRUE(GameDataKit::GetNPCHandbookTargetDictionary().at("500501")->status());
+    EXPECT_FALSE(GameDataKit::SetNPCHandbookTargetStatus("999999", true));
+}
+
 TEST_F(Facade, CountersStartAtTheirDefaultsAndCount) {
     EXPECT_EQ(GameDataKit::GetAllGamefileIndex(), 0);
     GameDataKit::SetAllGamefileIndex();

@@ -13,6 +13,7 @@
 
 #include "bat/Records.h"
 #include "bat/StaticExcel.pb.h"
+#include "bat/StaticTables.h"
 
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
@@ -162,24 +163,7 @@ std::string KeyText(const Message& record, const FieldDescriptor* key) {
 }  // namespace
 
 const std::vector<std::string>& TableCompiler::Tables() {
-    static const std::vector<std::string> tables = {
-        "TItem",
-        "TDrug",
-        "TFood",
-        "TWeapon",
-        "TArmor",
-        "TTool",
-        "TCar",
-        "TStaff",
-        "TLetter",
-        "HandbookOrigin",
-        "HandbookTarget",
-        "NPCHandbookOrigin",
-        "NPCHandbookTarget",
-        "Resolve",
-        "LanguageUnit",
-        "AppPurchase",
-    };
+    static const std::vector<std::string> tables(kStaticTables.begin(), kStaticTables.end());
     return tables;
 }
 

@@ -28,6 +28,6 @@ public:
     // must be a row of TItem; one error per dangling id, at its line and column.
     static std::vector<std::string> CheckReferences(const std::vector<Source>& sources);
 
-    // The sixteen tables the game loads.
+    // The sixteen tables the game loads, in the store's fetch order.
     static const std::vector<std::string>& Tables();
 };

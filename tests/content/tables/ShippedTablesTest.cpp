@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TsvTable.h"
+#include "bat/StaticTables.h"
 
 namespace {
 
@@ -40,10 +41,8 @@ struct Entry {
 class ShippedTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"TItem", "TDrug", "TFood", "TWeapon", "TArmor", "TTool", "TCar", "TStaff",
-                                 "TLetter", "HandbookOrigin", "HandbookTarget", "NPCHandbookOrigin",
-                                 "NPCHandbookTarget", "Resolve", "LanguageUnit", "AppPurchase"})
-            tables[name] = TsvTable::Load(ShippedTablesFolder(), name);
+        for (auto name : kStaticTables)
+            tables[std::string(name)] = TsvTable::Load(ShippedTablesFolder(), std::string(name));
     }
 
     const TsvTable& T(const std::string& name) { return tables.at(name); }
