@@ -53,25 +53,31 @@ bool IsDefaultFloat(float value) {
     return value == 0.0f;
 }  // negative zero too; NaN is not
 
-// Drops what must never reach a file: undeclared fields, negative zero, ill-formed UTF-8.
-void Canonicalise(Message& record) {
-    const Reflection* reflection = record.GetReflection();
-    reflection->MutableUnknownFields(&record)->Clear();
-    const auto* descriptor = record.GetDescriptor();
+// Drops what must never reach a file: undeclared fields, negative zero, ill-formed UTF-8. The
+// records of a repeated field share one descriptor and reflection, looked up once for all of them:
+// save files hold thousands of records.
+void Canonicalise(Message& record, const google::protobuf::Descriptor* descriptor,
+                  const Reflection* reflection) {
+    if (!reflection->GetUnknownFields(record).empty()) reflection->MutableUnknownFields(&record)->Clear();
     for (int i = 0; i < descriptor->field_count(); ++i) {
         const FieldDescriptor* field = descriptor->field(i);
         if (field->is_repeated()) {
             if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;  // none in our schemas
             const int count = reflection->FieldSize(record, field);
+            if (count == 0) continue;
+            const Reflection* childReflection =
+                reflection->GetRepeatedMessage(record, field, 0).GetReflection();
             for (int k = 0; k < count; ++k)
-                Canonicalise(*reflection->MutableRepeatedMessage(&record, field, k));
+                Canonicalise(*reflection->MutableRepeatedMessage(&record, field, k), field->message_type(),
+                             childReflection);
             continue;
         }
         switch (field->cpp_type()) {
-            case FieldDescriptor::CPPTYPE_FLOAT:
-                if (IsDefaultFloat(reflection->GetFloat(record, field)))
-                    reflection->SetFloat(&record, field, 0.0f);
+            case FieldDescriptor::CPPTYPE_FLOAT: {
+                const float value = reflection->GetFloat(record, field);
+                if (IsDefaultFloat(value) && std::signbit(value)) reflection->SetFloat(&record, field, 0.0f);
                 break;
+            }
             case FieldDescriptor::CPPTYPE_STRING: {
                 std::string scratch;
                 const std::string& text = reflection->GetStringReference(record, field, &scratch);
@@ -80,13 +86,19 @@ void Canonicalise(Message& record) {
                 break;
             }
             case FieldDescriptor::CPPTYPE_MESSAGE:
-                if (reflection->HasField(record, field))
-                    Canonicalise(*reflection->MutableMessage(&record, field));
+                if (reflection->HasField(record, field)) {
+                    Message& child = *reflection->MutableMessage(&record, field);
+                    Canonicalise(child, field->message_type(), child.GetReflection());
+                }
                 break;
             default:
                 break;
         }
     }
+}
+
+void Canonicalise(Message& record) {
+    Canonicalise(record, record.GetDescriptor(), record.GetReflection());
 }
 
 bool ScalarEquals(const Message& a, const Message& b, const FieldDescriptor* field) {

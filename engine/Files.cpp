@@ -88,9 +88,10 @@ void SyncFolder(const fs::path& folder) {
 // Created exclusively and never through a link, so nothing planted at the name is written through.
 int CreateTemporary(const fs::path& target, std::string& name) {
     static unsigned counter = 0;
+    // The plain name first: reusing one name keeps the folder from filling with dead entries.
+    const std::string base = target.string() + std::string(kTempMark) + std::to_string(::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target.string() + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
-               std::to_string(++counter);
+        name = attempt == 0 ? base : base + "-" + std::to_string(++counter);
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

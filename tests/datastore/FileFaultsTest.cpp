@@ -54,12 +54,13 @@ TEST_F(FileFaults, APlantedLinkAtTheTemporaryNameIsNeverWrittenThrough) {
     fs::create_directories(tempDir() / "saves");
     std::string target = (tempDir() / "saves" / "bag.dat").string();
     std::string victim = Touch((tempDir() / "victim").string());
-    for (int i = 1; i <= 50; ++i)
-        fs::create_symlink(victim, target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+    const std::string temp = target + ".tmp-" + std::to_string(::getpid());
+    fs::create_symlink(victim, temp);
+    for (int i = 1; i <= 50; ++i) fs::create_symlink(victim, temp + "-" + std::to_string(i));
     ASSERT_TRUE(engine::Files::WriteAllAtomic(target, "new"));
     EXPECT_EQ(engine::Files::ReadAll(victim), "x");
     EXPECT_EQ(engine::Files::ReadAll(target), "new");
-    EXPECT_TRUE(fs::is_symlink(target + ".tmp-" + std::to_string(::getpid()) + "-1"));
+    EXPECT_TRUE(fs::is_symlink(temp));
 }
 
 TEST_F(FileFaults, TemporariesOfAnInterruptedWriteAreRemovedAtStartUp) {
