@@ -274,20 +274,6 @@ const std::map<std::string, std::string, std::less<>> kItemListColumns = {
     {"Resolve", "OriginList"},
 };
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::optional<size_t> ColumnIndex(std::string_view header, std::string_view name) {
     auto cells = Compiler::SplitCells(header);
     for (size_t i = 0; i < cells.size(); ++i)
@@ -302,7 +288,7 @@ std::vector<std::string> TableCompiler::CheckReferences(const std::vector<Source
     std::set<std::string, std::less<>> items;
     for (const auto& source : sources) {
         if (source.table != "TItem") continue;
-        auto lines = Lines(source.text);
+        auto lines = SplitLines(source.text);
         if (lines.empty()) continue;
         auto id = ColumnIndex(lines[0], "ID");
         for (size_t i = 1; id && i < lines.size(); ++i) {
@@ -313,7 +299,7 @@ std::vector<std::string> TableCompiler::CheckReferences(const std::vector<Source
     for (const auto& source : sources) {
         auto column = kItemListColumns.find(source.table);
         if (column == kItemListColumns.end()) continue;
-        auto lines = Lines(source.text);
+        auto lines = SplitLines(source.text);
         if (lines.empty()) continue;
         auto index = ColumnIndex(lines[0], column->second);
         if (!index) continue;  // the table's own compile reports a missing column

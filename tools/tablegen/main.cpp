@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -11,19 +12,25 @@
 
 namespace {
 
+std::optional<std::string> ReadTable(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << path.string() << ": error: cannot read the table\n";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // tablegen --check-references STAMP <Table>.tsv...: the checks across tables; writes STAMP when clean.
 int CheckReferences(int argc, char** argv) {
     std::vector<TableCompiler::Source> sources;
     for (int i = 3; i < argc; ++i) {
         const std::filesystem::path path = argv[i];
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            std::cerr << path.string() << ": error: cannot read the table\n";
-            return 1;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        sources.push_back({path.stem().string(), text.str(), path.string()});
+        auto text = ReadTable(path);
+        if (!text) return 1;
+        sources.push_back({path.stem().string(), std::move(*text), path.string()});
     }
     const auto errors = TableCompiler::CheckReferences(sources);
     for (const auto& error : errors) std::cerr << error << '\n';
@@ -48,17 +55,12 @@ int main(int argc, char** argv) {
         std::cerr << output.string() << ": error: the output would overwrite the table it is compiled from\n";
         return 2;
     }
-    std::ifstream in(input, std::ios::binary);
-    if (!in) {
-        std::cerr << input.string() << ": error: cannot read the table\n";
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    auto text = ReadTable(input);
+    if (!text) return 1;
 
     std::error_code ignored;
     std::filesystem::remove(output, ignored);  // never leave an old table behind a failed one
-    const auto result = TableCompiler::Compile(input.stem().string(), text.str(), input.string());
+    const auto result = TableCompiler::Compile(input.stem().string(), *text, input.string());
     for (const auto& error : result.errors) std::cerr << error << '\n';
     if (!result.ok()) return 1;
 
