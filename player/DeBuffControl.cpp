@@ -12,6 +12,7 @@
 #include "player/AttributesManager.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/CharacterMotor.h"
+#include "player/PlayerTextIds.h"
 #include "ui/UIGameDirector.h"
 #include "world/SceneWeatherControl.h"
 
@@ -101,14 +102,14 @@ void DeBuffControl::BleedDamage() {
     bleedHurt = true;
     InvokeRepeating("BleedHurt", 6.0f, 6.0f);
     AddToList(DebuffType::Bleed);
-    ShowTip(20106);
+    ShowTip(PlayerTextIds::kBleedTip);
 }
 
 void DeBuffControl::FractureDamage() {
     if (fractureHurt) return;
     fractureHurt = true;
     AddToList(DebuffType::Fracture);
-    ShowTip(20105);
+    ShowTip(PlayerTextIds::kFractureTip);
 }
 
 void DeBuffControl::DiseaseDamage() {
@@ -116,7 +117,7 @@ void DeBuffControl::DiseaseDamage() {
     diseaseHurt = true;
     InvokeRepeating("DiseaseHurt", 5.0f, 5.0f);
     AddToList(DebuffType::Disease);
-    ShowTip(20107);
+    ShowTip(PlayerTextIds::kDiseaseTip);
 }
 
 void DeBuffControl::StalenessFood() {

@@ -11,6 +11,7 @@
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
 #include "player/JoyStickManager.h"
+#include "ui/UITextIds.h"
 
 namespace {
 
@@ -295,11 +296,11 @@ void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
 }
 
 void UIGameDirector::TipsLockBtnOnClick() {
-    TipsGeneralLoading(LanguageSeting::GetString(20021));
+    TipsGeneralLoading(LanguageSeting::GetString(UITextIds::kPurchaseWaiting));
 }
 
 void UIGameDirector::CallBack_Fail() {
-    TipsGeneralText(LanguageSeting::GetString(20022));
+    TipsGeneralText(LanguageSeting::GetString(UITextIds::kPurchaseFailed));
 }
 
 // --- Notices and the tip line --------------------------------------------------------------------
