@@ -25,6 +25,21 @@ std::string TakeFrames(CommandLine& line, std::string_view value) {
     return {};
 }
 
+std::string TakeSeed(CommandLine& line, std::string_view value) {
+    long seed = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (ec != std::errc{} || end != value.data() + value.size() || seed < 0 || seed > 0xFFFFFFFFL)
+        return fmt::format("--seed takes a whole number from 0 to 4294967295, not '{}'", value);
+    line.seed = seed;
+    return {};
+}
+
+std::string TakeText(std::string& into, std::string_view flag, std::string_view value) {
+    if (value.empty()) return fmt::format("{} needs a value", flag);
+    into = std::string(value);
+    return {};
+}
+
 std::string TakeFolder(std::string& into, std::string_view flag, std::string_view value) {
     if (value.empty()) return fmt::format("{} needs a folder", flag);
     into = std::string(value);
@@ -32,12 +47,19 @@ std::string TakeFolder(std::string& into, std::string_view flag, std::string_vie
 }
 
 const Flag kFlags[] = {
-    {"--headless", "", "run without a window (the default for now)",
+    {"--headless", "", "run without a window (as the tests do)",
      [](CommandLine& l, std::string_view) {
          l.headless = true;
          return std::string();
      }},
-    {"--frames", "N", "stop after N frames instead of running in real time", TakeFrames},
+    {"--frames", "N", "stop after N frames", TakeFrames},
+    {"--screenshot", "FILE", "render the frames (60 unless --frames), then write the last one as a PNG",
+     [](CommandLine& l, std::string_view v) { return TakeText(l.screenshot, "--screenshot", v); }},
+    {"--scene", "NAME", "start in the named scene, with a fresh save folder unless --save-dir is given",
+     [](CommandLine& l, std::string_view v) { return TakeText(l.scene, "--scene", v); }},
+    {"--script", "FILE", "play a test script headless and exit with its result",
+     [](CommandLine& l, std::string_view v) { return TakeText(l.script, "--script", v); }},
+    {"--seed", "N", "seed the random source (0 to 4294967295)", TakeSeed},
     {"--data", "DIR", "read the game's tables and assets from DIR (also SURVIVAL_DATA)",
      [](CommandLine& l, std::string_view v) { return TakeFolder(l.dataDir, "--data", v); }},
     {"--save-dir", "DIR", "keep saves and settings in DIR (also SURVIVAL_SAVE_DIR)",
@@ -53,6 +75,15 @@ const Flag kFlags[] = {
          return std::string();
      }},
 };
+
+// Flags that are each fine alone but not together; a screenshot wants frames to draw.
+std::string CheckTogether(CommandLine& line) {
+    if (line.screenshot.empty()) return {};
+    if (line.headless) return "--screenshot needs the window; leave out --headless";
+    if (line.frames < 0) line.frames = 60;
+    if (line.frames == 0) return "--screenshot needs at least one frame";
+    return {};
+}
 
 const Flag* FindFlag(std::string_view name) {
     for (const auto& f : kFlags)
@@ -94,14 +125,24 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.error = flag->apply(line, inlineValue ? value : std::string_view(args[++i]));
         }
     }
+    if (line.ok()) line.error = CheckTogether(line);
     return line;
+}
+
+WindowOptions CommandLine::Window() const {
+    WindowOptions window;
+    window.headless = headless;
+    window.frames = frames;
+    window.screenshot = screenshot;
+    window.scene = scene;
+    return window;
 }
 
 std::string CommandLine::Usage() {
     std::string text = "usage: survival [options]\n\noptions:\n";
     for (const auto& f : kFlags) {
         std::string left = *f.value ? fmt::format("{} {}", f.name, f.value) : f.name;
-        text += fmt::format("  {:<16} {}\n", left, f.help);
+        text += fmt::format("  {:<18} {}\n", left, f.help);
     }
     return text;
 }

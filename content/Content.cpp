@@ -2,14 +2,18 @@
 
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/WorldItemTemplates.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
+    RegisterWorldItemTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
+    playerinfo::RegisterWorldTemplates();
 }
 
 }  // namespace content

@@ -41,6 +41,7 @@ void Engine::Tick(float dt) {
     ForEachComponent(&Component::Update);
     RunInvokes();
     ResumeRoutines(&Engine::ReadyAfterUpdate);
+    RunHooks(Phase::Navigation);
     RunHooks(Phase::Animation);
     ForEachComponent(&Component::LateUpdate);
     RunHooks(Phase::Render);

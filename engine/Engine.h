@@ -23,6 +23,7 @@ public:
     enum class Phase {
         Input,        // input snapshot and the events it raises
         PhysicsStep,  // once per fixed step, after FixedUpdate
+        Navigation,   // the crowd step: after Update, calls and routines, before Animation
         Animation,    // after routines, before LateUpdate
         Render,       // after LateUpdate, before the OnGUI pass
         GuiEnd,       // after the OnGUI pass

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -174,6 +176,14 @@ Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3
     m[2] *= scale.z;
     m[3] = glm::vec4(position, 1.0f);
     return m;
+}
+
+Matrix4x4 LookAt(const Vector3& eye, const Vector3& target, const Vector3& up) {
+    return glm::lookAtLH(eye, target, up);
+}
+
+Matrix4x4 Perspective(float fieldOfViewDegrees, float aspect, float nearPlane, float farPlane) {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfViewDegrees), aspect, nearPlane, farPlane);
 }
 
 }  // namespace engine::Math

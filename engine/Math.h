@@ -67,6 +67,10 @@ Quaternion Inverse(const Quaternion& q);
 Vector3 Rotate(const Quaternion& q, const Vector3& v);
 
 Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+// The window's camera: a view looking from `eye` towards `target`, and a projection onto clip
+// space with depth -1..1 (OpenGL's range).
+Matrix4x4 LookAt(const Vector3& eye, const Vector3& target, const Vector3& up);
+Matrix4x4 Perspective(float fieldOfViewDegrees, float aspect, float nearPlane, float farPlane);
 
 }  // namespace Math
 }  // namespace engine

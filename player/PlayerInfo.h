@@ -77,6 +77,10 @@ public:
     void ManualChange();
     void ImmunityZero();
     void Bleed() {}
+    // Filled in later: toggles crouching.
+    void CrawlDown() {}
+    // Filled in later: puts the held item back into the bag on going under water.
+    void EnterWaterNoEquip() {}
 
     void UIUpdate();
     void Limit();

@@ -1,7 +1,10 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/World.h"
+#include "content/scenes/playerinfo/WorldItems.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "ui/UIShamLoadingDirector.h"
@@ -9,8 +12,12 @@
 namespace content {
 
 void BuildPlayerInfoScene() {
+    playerinfo::BuildNavigation();
+    playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    playerinfo::PlacePlayerAtStart();
+    playerinfo::BuildWorldItems();
     // Made after the HUD director so that it starts after it.
     engine::GameObject::Create("UIShamLoadingDirector")->AddComponent<UIShamLoadingDirector>();
 }

@@ -262,12 +262,12 @@ void PhysicsWorld::SyncCollider(Collider* c) {
         c->mShape = c->CreateShape(scale);
         c->mSyncedScale = scale;
         c->mShapeDirty = false;
-        if (!c->mObject) {
-            c->mObject = std::make_unique<btCollisionObject>();
-            c->mObject->setUserIndex(ColliderObject);
-            c->mObject->setUserPointer(c);
-        }
-        c->mObject->setCollisionShape(c->mShape.get());
+    }
+    // A collider that was part of a body until now has its shape but no object of its own yet.
+    if (!c->mObject) {
+        c->mObject = std::make_unique<btCollisionObject>();
+        c->mObject->setUserIndex(ColliderObject);
+        c->mObject->setUserPointer(c);
     }
     c->mObject->setUserIndex2(kBoundsStale);
     // A body may have rebuilt the shape while the collider was part of it.

@@ -25,16 +25,20 @@ TEST_P(CommandLineErrors, OneLineErrorNamingTheArgument) {
     EXPECT_EQ(line.error.find('\n'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrors,
-                         testing::Values(BadArgs{"Unknown", {"--fly"}, "'--fly'"},
-                                         BadArgs{"FramesWord", {"--frames", "abc"}, "'abc'"},
-                                         BadArgs{"FramesNegative", {"--frames", "-5"}, "'-5'"},
-                                         BadArgs{"FramesTrailing", {"--frames=12x"}, "'12x'"},
-                                         BadArgs{"FramesMissing", {"--frames"}, "--frames needs N"},
-                                         BadArgs{"DataEmpty", {"--data="}, "--data needs a folder"},
-                                         BadArgs{"SwitchWithValue", {"--help=1"}, "takes no value"},
-                                         BadArgs{"LaterArgument", {"--headless", "stray"}, "'stray'"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    testing::Values(
+        BadArgs{"Unknown", {"--fly"}, "'--fly'"}, BadArgs{"FramesWord", {"--frames", "abc"}, "'abc'"},
+        BadArgs{"FramesNegative", {"--frames", "-5"}, "'-5'"},
+        BadArgs{"FramesTrailing", {"--frames=12x"}, "'12x'"},
+        BadArgs{"FramesMissing", {"--frames"}, "--frames needs N"},
+        BadArgs{"DataEmpty", {"--data="}, "--data needs a folder"},
+        BadArgs{"SwitchWithValue", {"--help=1"}, "takes no value"},
+        BadArgs{"LaterArgument", {"--headless", "stray"}, "'stray'"},
+        BadArgs{"SeedTooLarge", {"--seed", "4294967296"}, "'4294967296'"},
+        BadArgs{"ScreenshotHeadless", {"--headless", "--screenshot", "a.png"}, "needs the window"},
+        BadArgs{"ScreenshotNoFrames", {"--screenshot", "a.png", "--frames", "0"}, "at least one frame"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, TakesEveryFlagInBothForms) {
     auto line = CommandLine::Parse({"--frames", "30", "--data=/d", "--save-dir", "/s", "--headless"});
@@ -69,8 +73,8 @@ TEST(SurvivalBinary, ExitCodes) {
     EXPECT_EQ(ExitCodeOf("--frames abc"), 2);
     EXPECT_EQ(ExitCodeOf("--frames -5"), 2);
     EXPECT_EQ(ExitCodeOf("--bogus"), 2);
-    EXPECT_EQ(ExitCodeOf("--frames 40 " + saves), 0);
-    EXPECT_EQ(ExitCodeOf("--frames 40 " + saves + " --data " + (home / "empty").string()), 1);
+    EXPECT_EQ(ExitCodeOf("--headless --frames 40 " + saves), 0);
+    EXPECT_EQ(ExitCodeOf("--headless --frames 40 " + saves + " --data " + (home / "empty").string()), 1);
     std::filesystem::remove_all(home);
 }
 

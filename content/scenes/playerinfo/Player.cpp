@@ -1,5 +1,6 @@
 #include "content/scenes/playerinfo/Player.h"
 
+#include "content/scenes/playerinfo/PlayerMotion.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
@@ -55,7 +56,8 @@ void AddOff(GameObject* go) {
 }
 
 // The view the later parts reach by path: Head/Pivot/WeaponsCamera holds the main camera, its
-// effects (all off until something switches them on) and the held-item holder "Weapons".
+// effects (all off until something switches them on) and the held-item holder "Weapons"; the
+// movement builder adds the camera's "UnderWaterEffect".
 void BuildView(GameObject* head) {
     auto* pivot = Child(head, "Pivot", {0.0f, 0.0f, 0.0f})->gameObject();
     auto* cameraObj = Child(pivot, "WeaponsCamera", {0.0f, 0.0f, 0.0f})->gameObject();
@@ -71,8 +73,6 @@ void BuildView(GameObject* head) {
     light->type = engine::LightType::Point;
     light->range = 12.0f;
     light->SetEnabled(false);
-
-    Child(cameraObj, "UnderWaterEffect", {0.0f, 0.0f, 0.0f})->gameObject()->SetActive(false);
 
     auto* weapons = Child(cameraObj, "Weapons", {0.0f, 0.0f, 0.0f})->gameObject();
     weapons->AddComponent<engine::AudioSource>()->playOnAwake = false;
@@ -108,6 +108,7 @@ void BuildPlayer() {
     info->end = Child(player, "end", {0.0f, -0.6f, 0.6f});
     info->Head = Child(player, "Head", {0.0f, 0.6f, 0.0f})->gameObject();
     BuildView(info->Head.get());
+    BuildPlayerMotion(player);  // after the camera: it adds "UnderWaterEffect" under it
 }
 
 }  // namespace content::playerinfo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ObjectTemplate.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -135,6 +136,22 @@ TEST_F(QueryTest, RayIgnoresGivenObjectsAndFollowsMovedColliders) {
                                  QueryTriggerInteraction::UseGlobal, {crate->gameObject()}));
     EXPECT_EQ(hit.gameObject()->name, "Floor");
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Math::Down, 3.0f));  // too short
+}
+
+// A body taken away leaves its colliders standing where it came to rest.
+TEST_F(QueryTest, CollidersOfARemovedBodyStayInTheWorld) {
+    Floor();
+    ObjectTemplate crate("Crate", [](GameObject& root) {
+        root.AddComponent<BoxCollider>();
+        root.AddComponent<Rigidbody>();
+    });
+    auto* go = crate.Instantiate({0, 0.5f, 0}, Math::Identity);
+    Step(5);
+    Object::Destroy(go->GetComponent<Rigidbody>());
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_EQ(hit.gameObject()->name, "Crate(Clone)");
 }
 
 TEST_F(QueryTest, RaycastAllReportsEveryColliderOnTheWay) {

@@ -1,0 +1,339 @@
+#include "app/ScriptRunner.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <google/protobuf/util/json_util.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/ScriptParser.h"
+#include "data/GameDataKit.h"
+#include "data/UserDataControl.h"
+#include "debug/SnapshotBuilder.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchPad.h"
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// Each kind of pointer command has a finger of its own, so a held stick stays held under a tap.
+constexpr int kTouchFinger = 0;
+constexpr int kTapFinger = 1;
+constexpr int kStickFinger = 2;
+constexpr int kLookFinger = 3;
+
+const char* const kFirstScene = "Start";
+const char* const kPlayScene = "PlayerInfo";
+
+// "Canvas-main/BagBtn" (a leading "/" is allowed): a root object by name, then children by name.
+// Hidden objects are found too, so a caller can tell hidden from missing; a shown match wins.
+engine::GameObject* FindObject(const std::string& path) {
+    std::string rest = !path.empty() && path[0] == '/' ? path.substr(1) : path;
+    auto slash = rest.find('/');
+    const std::string rootName = rest.substr(0, slash);
+    rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    engine::GameObject* hidden = nullptr;
+    for (const auto& root : engine::Engine::Instance().roots()) {
+        if (root->name != rootName || root->IsDestroyed()) continue;
+        engine::GameObject* found = root.get();
+        if (!rest.empty()) {
+            auto* t = root->transform()->Find(rest);
+            found = t ? t->gameObject() : nullptr;
+        }
+        if (!found) continue;
+        if (found->activeInHierarchy()) return found;
+        if (!hidden) hidden = found;
+    }
+    return hidden;
+}
+
+bool IsWithin(const engine::GameObject* child, const engine::GameObject* ancestor) {
+    for (const engine::Transform* t = child ? child->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+template <typename T>
+T* FindShown() {
+    for (const auto& root : engine::Engine::Instance().roots())
+        if (root->activeInHierarchy())
+            for (T* found : root->template GetComponentsInChildren<T>())
+                if (found->isActiveAndEnabled()) return found;
+    return nullptr;
+}
+
+engine::Vector2 CentreOf(const engine::GameObject& go) {
+    auto* rect = go.GetComponent<engine::RectTransform>();
+    return rect ? rect->ScreenRect().center() : engine::Vector2(0.0f);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Options options, std::ostream& out) : mOptions(std::move(options)), mOut(out) {}
+
+int ScriptRunner::Run() {
+    const std::string& file = mOptions.scriptPath;
+    auto text = engine::Files::ReadAll(file);
+    if (!text) {
+        mOut << file << ": cannot read the script\n";
+        return kBadScript;
+    }
+    auto parsed = ScriptParser::Parse(*text, file, static_cast<bool>(mOptions.screenshot));
+    if (!parsed.errors.empty()) {
+        for (const auto& error : parsed.errors) mOut << error << "\n";
+        return kBadScript;
+    }
+
+    engine::LocalDate::Set(kDate);
+    engine::Random::InitState(mOptions.seed);
+    // The script starts once the first scene is up, as a player would find the game.
+    engine::SceneManager::LoadScene(kFirstScene);
+    Frame();
+
+    int result = kPassed;
+    for (const auto& command : parsed.commands)
+        if (!Execute(command)) {
+            result = kFailed;
+            break;
+        }
+    engine::Engine::Instance().Reset();
+    if (result == kPassed) mOut << file << ": passed in " << mFrames << " frames\n";
+    return result;
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& c) {
+    switch (c.kind) {
+        case Kind::Frames:
+        case Kind::Seconds:
+            Frames(c.count);
+            return true;
+        case Kind::Until:
+            return Until(c);
+        case Kind::Tap:
+            return Tap(c);
+        case Kind::Touch:
+            return Touch(c);
+        case Kind::Key:
+            if (c.key != engine::KeyCode::None)
+                engine::Input::SetKey(c.key, c.down);
+            else
+                engine::Input::SetButton(c.name, c.down);
+            return true;
+        case Kind::Axis:
+            engine::Input::SetAxis(c.name, c.value.x);
+            return true;
+        case Kind::Stick:
+            return Stick(c);
+        case Kind::Look:
+            return Look(c);
+        case Kind::Scene:
+            return Scene(c, c.name);
+        case Kind::Snapshot:
+            return Snapshot(c);
+        case Kind::Screenshot:
+            return Screenshot(c);
+        case Kind::Expect:
+            return Expect(c);
+        case Kind::NewGame:
+            return NewGame(c);
+        case Kind::Continue:
+            return Continue(c);
+    }
+    return Fail(c, "this command cannot run");
+}
+
+bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
+    mOut << mOptions.scriptPath << ":" << c.line << ": " << message << "\n";
+    return false;
+}
+
+void ScriptRunner::Frame() {
+    FlushFingers();
+    engine::Engine::Instance().Tick(ScriptParser::kStep);
+    ++mFrames;
+}
+
+void ScriptRunner::Frames(long n) {
+    for (long i = 0; i < n; ++i) Frame();
+}
+
+void ScriptRunner::SetFinger(int id, engine::Vector2 position, engine::TouchPhase phase) {
+    Finger& f = mFingers[id];
+    f.previous = phase == engine::TouchPhase::Began ? position : f.position;
+    f.position = position;
+    f.phase = phase;
+    f.changed = true;
+}
+
+// Input takes the whole set of touches at once: the fingers that did not change this frame go
+// with it as held still, and lifted fingers are forgotten once they have been seen.
+void ScriptRunner::FlushFingers() {
+    bool changed = false;
+    for (const auto& [id, f] : mFingers) changed = changed || f.changed;
+    if (!changed) return;
+    std::vector<engine::Touch> touches;
+    for (auto it = mFingers.begin(); it != mFingers.end();) {
+        Finger& f = it->second;
+        engine::Touch t;
+        t.fingerId = it->first;
+        t.position = f.position;
+        t.deltaPosition = f.changed ? f.position - f.previous : engine::Vector2(0.0f);
+        t.phase = f.changed ? f.phase : engine::TouchPhase::Stationary;
+        touches.push_back(t);
+        f.changed = false;
+        const bool lifted = t.phase == engine::TouchPhase::Ended;
+        it = lifted ? mFingers.erase(it) : std::next(it);
+    }
+    engine::Input::SetTouches(std::move(touches));
+}
+
+bool ScriptRunner::Until(const ScriptCommand& c) {
+    for (long i = 0;; ++i) {
+        auto* go = FindObject(c.name);
+        if (go && go->activeInHierarchy()) return true;
+        if (i == c.count)
+            return Fail(c, fmt::format("until: {} is not shown after {:g} s", c.name,
+                                       static_cast<double>(c.count) * ScriptParser::kStep));
+        Frame();
+    }
+}
+
+std::string ScriptRunner::Covering(engine::GameObject* target, engine::Vector2 point) const {
+    auto hits = engine::EventSystem::RaycastAll(point);
+    if (hits.empty()) return fmt::format("nothing at ({}, {}) takes a press", point.x, point.y);
+    auto* top = hits.front()->gameObject();
+    if (IsWithin(top, target)) return "";
+    return fmt::format("the press at ({}, {}) lands on {} instead", point.x, point.y, top->name);
+}
+
+bool ScriptRunner::Tap(const ScriptCommand& c) {
+    auto* go = FindObject(c.name);
+    if (!go) return Fail(c, "tap: the scene has no object " + c.name);
+    if (!go->activeInHierarchy()) return Fail(c, "tap: " + c.name + " is hidden");
+    if (!go->GetComponent<engine::RectTransform>()) return Fail(c, "tap: " + c.name + " is not a widget");
+    const engine::Vector2 centre = CentreOf(*go);
+    if (auto why = Covering(go, centre); !why.empty()) return Fail(c, "tap: " + c.name + ": " + why);
+    SetFinger(kTapFinger, centre, engine::TouchPhase::Began);
+    Frame();
+    SetFinger(kTapFinger, centre, engine::TouchPhase::Ended);
+    Frame();
+    return true;
+}
+
+bool ScriptRunner::Touch(const ScriptCommand& c) {
+    SetFinger(kTouchFinger, c.value, c.phase);
+    Frame();
+    return true;
+}
+
+// The stick is taken at its centre and then pushed, as a thumb does; 0 0 lets it go.
+bool ScriptRunner::Stick(const ScriptCommand& c) {
+    auto* stick = FindShown<engine::TouchJoystick>();
+    if (!stick) return Fail(c, "stick: no on-screen joystick is shown");
+    const engine::Vector2 centre = CentreOf(*stick->gameObject());
+    const engine::Vector2 target = centre + c.value * (stick->radius * engine::Canvas::ScaleFactor());
+    const bool release = c.value == engine::Vector2(0.0f);
+    const bool held = mStick.get() == stick && stick->isHeld();
+    if (!held) {
+        if (release) return true;
+        if (auto why = Covering(stick->gameObject(), centre); !why.empty()) return Fail(c, "stick: " + why);
+        SetFinger(kStickFinger, centre, engine::TouchPhase::Began);
+        Frame();
+        mStick = stick;
+    }
+    SetFinger(kStickFinger, release ? centre : target,
+              release ? engine::TouchPhase::Ended : engine::TouchPhase::Moved);
+    Frame();
+    if (release) mStick.reset();
+    return true;
+}
+
+bool ScriptRunner::Look(const ScriptCommand& c) {
+    auto* pad = FindShown<engine::TouchPad>();
+    if (!pad) return Fail(c, "look: no look pad is shown");
+    const engine::Vector2 centre = CentreOf(*pad->gameObject());
+    if (auto why = Covering(pad->gameObject(), centre); !why.empty()) return Fail(c, "look: " + why);
+    SetFinger(kLookFinger, centre, engine::TouchPhase::Began);
+    Frame();
+    SetFinger(kLookFinger, centre + c.value, engine::TouchPhase::Moved);
+    Frame();
+    SetFinger(kLookFinger, centre + c.value, engine::TouchPhase::Ended);
+    Frame();
+    return true;
+}
+
+// The switch happens at the end of the frame that asks for it.
+bool ScriptRunner::Scene(const ScriptCommand& c, const std::string& name) {
+    engine::SceneManager::LoadScene(name);
+    Frame();
+    if (engine::SceneManager::activeSceneName() != name) return Fail(c, "scene " + name + " did not load");
+    return true;
+}
+
+bool ScriptRunner::Snapshot(const ScriptCommand& c) {
+    if (!engine::Files::WriteAllAtomic(c.name, SnapshotBuilder::ToJson(SnapshotBuilder::Build())))
+        return Fail(c, "snapshot: cannot write " + c.name);
+    return true;
+}
+
+bool ScriptRunner::Screenshot(const ScriptCommand& c) {
+    std::string error;
+    if (!mOptions.screenshot || !mOptions.screenshot(c.name, error))
+        return Fail(c, "screenshot: " + (error.empty() ? "cannot write " + c.name : error));
+    return true;
+}
+
+bool ScriptRunner::Expect(const ScriptCommand& c) {
+    google::protobuf::Value root;
+    auto json = SnapshotBuilder::ToJson(SnapshotBuilder::Build());
+    if (!google::protobuf::util::JsonStringToMessage(json, &root).ok())
+        return Fail(c, "expect: the snapshot does not read back from its JSON");
+    if (auto failure = c.expect->Check(root)) return Fail(c, *failure);
+    return true;
+}
+
+bool ScriptRunner::WaitForTables(const ScriptCommand& c) {
+    const long frames = std::lround(kTableWaitSeconds / ScriptParser::kStep);
+    for (long i = 0; !(UserDataControl::mInstance && UserDataControl::isExcelLoad); ++i) {
+        if (i == frames)
+            return Fail(
+                c, fmt::format("the data store has not loaded its tables after {} s", kTableWaitSeconds));
+        Frame();
+    }
+    return true;
+}
+
+// As the start menu's new game, without the menus: the next game-file index is taken and
+// written, and the play scene loads.
+bool ScriptRunner::NewGame(const ScriptCommand& c) {
+    if (!WaitForTables(c)) return false;
+    UserDataControl::mInstance->UpdateCurFileNumber(GameDataKit::GetAllGamefileIndex() + 1);
+    return Scene(c, kPlayScene);
+}
+
+// As the start menu's continue: only a live game file of the directory can be continued.
+bool ScriptRunner::Continue(const ScriptCommand& c) {
+    if (!WaitForTables(c)) return false;
+    const auto files = GameDataKit::GetGameFileDic();
+    std::vector<int> live;
+    for (const auto& [index, file] : files)
+        if (file->actived() && !file->dead()) live.push_back(index);
+    if (std::find(live.begin(), live.end(), c.count) == live.end())
+        return Fail(c, fmt::format("continue: game file {} is not a live game file (live: {})", c.count,
+                                   live.empty() ? "none" : fmt::format("{}", fmt::join(live, ", "))));
+    UserDataControl::mInstance->UpdateCurFileNumber(static_cast<int>(c.count));
+    return Scene(c, kPlayScene);
+}

@@ -1,0 +1,223 @@
+#include "debug/SnapshotBuilder.h"
+
+#include <google/protobuf/util/json_util.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "bat/Records.h"
+#include "bat/Save.pb.h"
+#include "data/GameDataKit.h"
+#include "data/UserDataControl.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "player/AttributesManager.h"
+#include "player/CharacterMotor.h"
+#include "player/DeBuffControl.h"
+#include "player/PlayerInfo.h"
+#include "ui/UIGameDirector.h"
+
+namespace {
+
+constexpr int kNoShortCut = 6;
+
+int32_t ClampToInt32(uintmax_t n) {
+    return static_cast<int32_t>(std::min<uintmax_t>(n, std::numeric_limits<int32_t>::max()));
+}
+
+void Fill(snapshot::Vector& out, const engine::Vector3& v) {
+    out.set_x(v.x);
+    out.set_y(v.y);
+    out.set_z(v.z);
+}
+
+void Fill(snapshot::Motion& out, const CharacterMotor& motor) {
+    out.set_grounded(motor.grounded);
+    out.set_jumping(motor.jumping.jumping);
+    out.set_in_water(motor.inWater);
+    out.set_under_water(motor.UnderWater);
+    out.set_running(motor.isRuning);
+    out.set_on_ladder(motor.onLadder);
+    out.set_fall_damage(motor.CalFallDamage);
+    Fill(*out.mutable_velocity(), motor.movement.velocity);
+    out.set_heading(motor.transform()->eulerAngles().y);
+    if (motor.cam) {
+        const float x = motor.cam->transform()->localEulerAngles().x;
+        out.set_pitch(x > 180.0f ? 360.0f - x : -x);
+    }
+}
+
+void Fill(snapshot::Stack& out, const ProtoData::BagItem& item) {
+    out.set_index(item.index_());
+    out.set_id(item.id());
+    out.set_name(item.name());
+    out.set_type(item.type());
+    out.set_number(item.number());
+    out.set_durable(item.durable());
+    out.set_short_cut(item.shortcut());
+    out.set_fresh(item.fresh());
+    out.set_clip(item.clip());
+    out.set_weight(item.weight());
+}
+
+void Fill(snapshot::Equipment& out, const ProtoData::EquipmentItem& item) {
+    out.set_index(item.index_());
+    out.set_id(item.id());
+    out.set_name(item.name());
+    out.set_type(item.type());
+    out.set_durable(item.durable());
+    out.set_clip(item.clip());
+}
+
+// A save file of the current game file as stored, without the store's read: that read creates a
+// missing file and moves a damaged one aside, and a snapshot must leave the folder as it is.
+template <typename Coll>
+Coll ReadStored(const char* prefix) {
+    auto* store = UserDataControl::mInstance;
+    if (!store) return {};
+    const std::string path =
+        store->savePathPre + prefix + std::to_string(store->mGameSystem.currentindex()) + ".dat";
+    if (!engine::Files::Exists(path)) return {};
+    auto bytes = engine::Files::ReadAll(path);
+    if (!bytes) return {};
+    return Records::Parse<Coll>(*bytes).value_or(Coll{});
+}
+
+void AddDialog(snapshot::Hud& hud, const engine::Ref<engine::GameObject>& dialog,
+               const engine::Ref<engine::Text>& text) {
+    if (!dialog || !dialog->activeInHierarchy()) return;
+    auto* out = hud.add_dialogs();
+    out->set_name(dialog->name);
+    if (text) out->set_text(text->text);
+}
+
+}  // namespace
+
+snapshot::GameSnapshot SnapshotBuilder::Build() {
+    snapshot::GameSnapshot snap;
+    AddRun(snap);
+    AddDataStore(snap);
+    AddSaveFolder(snap);
+    AddHud(snap);
+    AddPlayer(snap);
+    AddInventory(snap);
+    return snap;
+}
+
+std::string SnapshotBuilder::ToJson(const snapshot::GameSnapshot& snap) {
+    google::protobuf::util::JsonPrintOptions options;
+    options.add_whitespace = true;
+    options.always_print_primitive_fields = true;
+    std::string json;
+    // Cannot fail for a message of known fields.
+    (void)google::protobuf::util::MessageToJsonString(snap, &json, options);
+    return json;
+}
+
+void SnapshotBuilder::AddRun(snapshot::GameSnapshot& snap) {
+    snap.set_scene(engine::SceneManager::activeSceneName());
+    snap.set_frame(engine::Time::frameCount);
+    snap.set_time(engine::Time::time);
+}
+
+void SnapshotBuilder::AddDataStore(snapshot::GameSnapshot& snap) {
+    auto* store = UserDataControl::mInstance;
+    if (!store) return;
+    snap.set_tables_loaded(UserDataControl::isExcelLoad);
+    snap.set_coins(store->GetCoins());
+    snap.set_game_file_index(store->mGameSystem.currentindex());
+
+    auto& rows = *snap.mutable_table_rows();
+    auto count = [](const auto& table) { return ClampToInt32(table.size()); };
+    rows.set_apppurchase(count(GameDataKit::GetAppPurchaseList()));
+    rows.set_handbookorigin(count(GameDataKit::GetHandbookOriginList()));
+    rows.set_handbooktarget(count(GameDataKit::GetHandbookTargetList()));
+    rows.set_languageunit(count(GameDataKit::GetLanguageDictionary()));
+    rows.set_npchandbookorigin(count(GameDataKit::GetNPCHandbookOriginList()));
+    rows.set_npchandbooktarget(count(GameDataKit::GetNPCHandbookTargetList()));
+    rows.set_resolve(count(GameDataKit::GetResolveList()));
+    rows.set_tarmor(count(GameDataKit::GetArmorList()));
+    rows.set_tcar(count(GameDataKit::GetCarList()));
+    rows.set_tdrug(count(GameDataKit::GetDrugList()));
+    rows.set_tfood(count(GameDataKit::GetFoodList()));
+    rows.set_titem(count(GameDataKit::GetAllItemList()));
+    rows.set_tletter(count(GameDataKit::GetLetterList()));
+    rows.set_tstaff(count(GameDataKit::GetStaffList()));
+    rows.set_ttool(count(GameDataKit::GetToolList()));
+    rows.set_tweapon(count(GameDataKit::GetWeaponList()));
+}
+
+void SnapshotBuilder::AddSaveFolder(snapshot::GameSnapshot& snap) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::pair<std::string, uintmax_t>> files;
+    for (const auto& entry : fs::directory_iterator(engine::Application::persistentDataPath(), ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        files.emplace_back(entry.path().filename().string(), entry.file_size(ec));
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& [name, size] : files) {
+        auto* out = snap.add_save_files();
+        out->set_name(name);
+        out->set_size(ClampToInt32(size));
+    }
+}
+
+void SnapshotBuilder::AddHud(snapshot::GameSnapshot& snap) {
+    auto* hud = UIGameDirector::mInstance;
+    if (!hud) return;
+    auto& out = *snap.mutable_hud();
+    out.set_screen_mode(static_cast<snapshot::Hud::ScreenMode>(hud->curUIModle));
+    AddDialog(out, hud->tips_textObj, hud->tips_textT);
+    AddDialog(out, hud->tips_loadingObj, hud->tips_loadingT);
+    AddDialog(out, hud->tips_inputFieldObj, hud->tips_inputFieldT);
+    AddDialog(out, hud->tips_buttonObj, hud->tips_buttonT);
+    AddDialog(out, hud->tips_LockObj, hud->tips_lockT);
+    for (const auto& line : hud->noticeList) out.add_notices(line);
+}
+
+void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
+    auto* player = engine::GameObject::FindWithTag("Player");
+    if (!player) return;
+    auto& out = *snap.mutable_player();
+    Fill(*out.mutable_position(), player->transform()->position());
+
+    auto* vitals = out.mutable_vitals();
+    if (auto* attributes = AttributesManager::mInstance) {
+        const auto& basic = attributes->GetBasicRoleAttributes();
+        vitals->set_health(basic.hp);
+        vitals->set_hunger(basic.hunger);
+        vitals->set_thirst(basic.drink);
+        vitals->set_immunity(basic.immunity);
+        vitals->set_stamina(basic.vit);
+    }
+    if (auto* debuffs = player->GetComponent<DeBuffControl>(); debuffs && debuffs->cur_debuffList)
+        for (DebuffType type : *debuffs->cur_debuffList)
+            if (type != DebuffType::none)
+                out.add_afflictions(static_cast<snapshot::Player::Affliction>(type));
+    if (auto* info = player->GetComponent<PlayerInfo>()) {
+        if (info->tmp) Fill(*out.mutable_held_item(), *info->tmp);
+        out.set_dead(info->isDead);
+    }
+    if (auto* motor = player->GetComponent<CharacterMotor>()) Fill(*out.mutable_motion(), *motor);
+}
+
+void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
+    auto bag = ReadStored<ProtoData::BagItemColl>("/bagItem_");
+    std::vector<const ProtoData::BagItem*> onBar;
+    for (const auto& item : bag.unit()) {
+        Fill(*snap.add_bag(), item);
+        if (item.shortcut() >= 0 && item.shortcut() < kNoShortCut) onBar.push_back(&item);
+    }
+    std::stable_sort(onBar.begin(), onBar.end(),
+                     [](auto* a, auto* b) { return a->shortcut() < b->shortcut(); });
+    for (auto* item : onBar) Fill(*snap.add_shortcut_bar(), *item);
+
+    auto equipment = ReadStored<ProtoData::EquipmentItemColl>("/equipmentItem_");
+    for (const auto& item : equipment.unit()) Fill(*snap.add_equipment(), item);
+}
