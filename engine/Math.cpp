@@ -142,6 +142,17 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::normalize(glm::quatLookAtLH(f, u));
 }
 
+Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
+    Vector3 a = Normalize(from), b = Normalize(to);
+    if (a == Vector3(0.0f) || b == Vector3(0.0f)) return Identity;
+    // Picks a perpendicular axis itself when the two are opposite.
+    return glm::normalize(glm::rotation(a, b));
+}
+
+Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
+    return glm::reflect(direction, normal);
+}
+
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return glm::normalize(glm::slerp(a, b, Clamp01(t)));
 }

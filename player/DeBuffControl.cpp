@@ -61,13 +61,6 @@ Varnholt::BasicRoleAttributes* Basic() {
 
 }  // namespace
 
-DeBuffControl::DeBuffControl() {
-    Method("BleedHurt", &DeBuffControl::BleedHurt);
-    Method("DiseaseHurt", &DeBuffControl::DiseaseHurt);
-    Method("ColdHurt", &DeBuffControl::ColdHurt);
-    Method("BreathHurt", &DeBuffControl::BreathHurt);
-}
-
 void DeBuffControl::Awake() {
     mInstance = this;
 }
@@ -100,7 +93,7 @@ void DeBuffControl::RemoveFromList(DebuffType type) {
 void DeBuffControl::BleedDamage() {
     if (bleedHurt) return;
     bleedHurt = true;
-    InvokeRepeating("BleedHurt", 6.0f, 6.0f);
+    InvokeRepeating(&DeBuffControl::BleedHurt, 6.0f, 6.0f);
     AddToList(DebuffType::Bleed);
     ShowTip(PlayerTextIds::kBleedTip);
 }
@@ -115,7 +108,7 @@ void DeBuffControl::FractureDamage() {
 void DeBuffControl::DiseaseDamage() {
     if (diseaseHurt) return;
     diseaseHurt = true;
-    InvokeRepeating("DiseaseHurt", 5.0f, 5.0f);
+    InvokeRepeating(&DeBuffControl::DiseaseHurt, 5.0f, 5.0f);
     AddToList(DebuffType::Disease);
     ShowTip(PlayerTextIds::kDiseaseTip);
 }
@@ -143,14 +136,14 @@ void DeBuffControl::BreathDebuffActive() {
 
 void DeBuffControl::BreathDebuffRemove() {
     breathDebuff = false;
-    CancelInvoke("BreathHurt");
+    CancelInvoke(&DeBuffControl::BreathHurt);
     breathHurt = false;
     breathTime = 100.0f;
     RemoveFromList(DebuffType::Breath);
 }
 
 void DeBuffControl::BleedDamageRemove() {
-    CancelInvoke("BleedHurt");
+    CancelInvoke(&DeBuffControl::BleedHurt);
     bleedHurt = false;
     bleedTime = 100.0f;
     RemoveFromList(DebuffType::Bleed);
@@ -163,7 +156,7 @@ void DeBuffControl::FractureDamageRemove() {
 }
 
 void DeBuffControl::DiseaseDamageRemove() {
-    CancelInvoke("DiseaseHurt");
+    CancelInvoke(&DeBuffControl::DiseaseHurt);
     diseaseHurt = false;
     diseaseTime = 100.0f;
     cur_foodDiseaseAccrueValue = 0;
@@ -234,7 +227,7 @@ void DeBuffControl::UpdateCold(float dt) {
         if (coldTime == 0.0f && !coldHurt) {
             coldHurt = true;
             ShowColdTip(true);
-            InvokeRepeating("ColdHurt", 2.0f, 2.0f);
+            InvokeRepeating(&DeBuffControl::ColdHurt, 2.0f, 2.0f);
         }
         return;
     }
@@ -244,7 +237,7 @@ void DeBuffControl::UpdateCold(float dt) {
         if (coldHurt) {
             coldHurt = false;
             ShowColdTip(false);
-            CancelInvoke("ColdHurt");
+            CancelInvoke(&DeBuffControl::ColdHurt);
         }
     }
     // Checked outside the warming step so that an icon shown while the reserve never fell
@@ -258,7 +251,7 @@ void DeBuffControl::UpdateBreath(float dt) {
     breathTime = std::clamp(breathTime, 0.0f, 100.0f);
     if (breathTime == 0.0f && !breathHurt) {
         breathHurt = true;
-        InvokeRepeating("BreathHurt", 2.0f, 2.0f);
+        InvokeRepeating(&DeBuffControl::BreathHurt, 2.0f, 2.0f);
     }
 }
 
@@ -271,14 +264,14 @@ void DeBuffControl::Init() {
     if (GameDataKit::CheckIfNewGame()) return;
     Saved::Restore(*this, kSaved, GameFileIndex());
     if (bleedHurt) {
-        InvokeRepeating("BleedHurt", 6.0f, 6.0f);
+        InvokeRepeating(&DeBuffControl::BleedHurt, 6.0f, 6.0f);
         AddToList(DebuffType::Bleed);
     }
     if (fractureHurt) AddToList(DebuffType::Fracture);
     if (diseaseHurt) {
-        InvokeRepeating("DiseaseHurt", 5.0f, 5.0f);
+        InvokeRepeating(&DeBuffControl::DiseaseHurt, 5.0f, 5.0f);
         AddToList(DebuffType::Disease);
     }
-    if (breathHurt) InvokeRepeating("BreathHurt", 2.0f, 2.0f);
+    if (breathHurt) InvokeRepeating(&DeBuffControl::BreathHurt, 2.0f, 2.0f);
     if (breathDebuff) AddToList(DebuffType::Breath);
 }

@@ -3,11 +3,10 @@
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/scenes/playerinfo/WorldItems.h"
-#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "ui/UIShamLoadingDirector.h"
 
 namespace content {
 
@@ -16,10 +15,9 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
-    // Made after the HUD director so that it starts after it.
-    engine::GameObject::Create("UIShamLoadingDirector")->AddComponent<UIShamLoadingDirector>();
 }
 
 void RegisterPlayerInfoScene() {

@@ -58,7 +58,6 @@ TEST_F(PlayerInfoSceneTest, PlayerAndItsViewAreWhereTheGameLooksForThem) {
     auto* player = engine::GameObject::Find("/FPS Character");
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(engine::GameObject::FindWithTag("Player"), player);
-    EXPECT_EQ(UIGameDirector::mInstance->curUIModle, UIModle::main);
 
     auto* view = player->transform()->Find("Head/Pivot/WeaponsCamera");
     ASSERT_NE(view, nullptr);
