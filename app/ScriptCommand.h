@@ -24,6 +24,7 @@ struct ScriptCommand {
         Expect,      // expect
         NewGame,
         Continue,  // count (game-file index)
+        Clock,     // value.x (clock speed)
     };
 
     Kind kind = Kind::Frames;

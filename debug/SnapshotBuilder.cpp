@@ -25,6 +25,8 @@
 #include "player/PlayerInfo.h"
 #include "player/Weapon.h"
 #include "ui/UIGameDirector.h"
+#include "world/SceneWeatherControl.h"
+#include "world/UIRefreshDirector.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddHud(snap);
     AddPlayer(snap);
     AddInventory(snap);
+    AddWeather(snap);
     return snap;
 }
 
@@ -243,4 +246,28 @@ void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
 
     auto equipment = ReadStored<ProtoData::EquipmentItemColl>("/equipmentItem_");
     for (const auto& item : equipment.unit()) Fill(*snap.add_equipment(), item);
+}
+
+void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
+    const auto* weather = SceneWeatherControl::mInstance;
+    if (!weather) return;
+    auto& out = *snap.mutable_weather();
+    out.set_day(weather->Current_Day);
+    out.set_time(weather->Current_Time);
+    out.set_day_part(weather->curStep);
+    out.set_is_day(weather->isDay);
+    out.set_type(static_cast<snapshot::Weather::Type>(weather->curWeather));
+    out.set_is_rain(weather->isRain);
+    out.set_dry_factor(weather->dryFactor);
+    out.set_cold_night(weather->cold_night);
+    out.set_horror_time(weather->horrorTime);
+    out.set_is_horror_time(weather->isHorrorTime);
+    out.set_horror_time_count(weather->HorrorTimeCount);
+    if (weather->isHorrorTime)
+        for (int e : weather->events) out.add_incidents(e);
+    if (const auto* hud = UIGameDirector::mInstance) {
+        if (hud->timeT) out.set_clock(hud->timeT->text);
+        if (hud->dayT) out.set_clock_day(hud->dayT->text);
+    }
+    out.set_refreshing(UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh);
 }

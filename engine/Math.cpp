@@ -143,14 +143,14 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
 }
 
 Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
-    const Vector3 f = Normalize(from);
-    const Vector3 t = Normalize(to);
-    if (f == Vector3(0.0f) || t == Vector3(0.0f)) return Identity;
-    return glm::normalize(glm::rotation(f, t));
+    Vector3 a = Normalize(from), b = Normalize(to);
+    if (a == Vector3(0.0f) || b == Vector3(0.0f)) return Identity;
+    // Picks a perpendicular axis itself when the two are opposite.
+    return glm::normalize(glm::rotation(a, b));
 }
 
-Vector3 Reflect(const Vector3& v, const Vector3& normal) {
-    return glm::reflect(v, Normalize(normal));
+Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
+    return glm::reflect(direction, normal);
 }
 
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {

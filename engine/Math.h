@@ -50,9 +50,9 @@ float Dot(const Vector3& a, const Vector3& b);
 Vector3 Cross(const Vector3& a, const Vector3& b);
 float Angle(const Vector3& from, const Vector3& to);  // degrees, 0..180
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal);
+// Mirrors a direction off a surface with the given (unit) normal.
+Vector3 Reflect(const Vector3& direction, const Vector3& normal);
 Vector3 ClampMagnitude(const Vector3& v, float maxLength);
-// `v` mirrored about the plane of `normal`.
-Vector3 Reflect(const Vector3& v, const Vector3& normal);
 float Magnitude(const Vector2& v);
 Vector2 Normalize(const Vector2& v);
 
@@ -61,7 +61,7 @@ Quaternion Euler(float x, float y, float z);
 Vector3 EulerAngles(const Quaternion& q);  // each angle in 0..360
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Up);
-// The shortest turn that takes `from` onto `to`.
+// The shortest turn that takes direction `from` onto `to`; identity when either is zero.
 Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);

@@ -19,8 +19,6 @@ class ItemSticker;
 // The player of the play scene: the vital timers, the per-frame clamp and death, hits.
 class PlayerInfo : public engine::Behaviour {
 public:
-    PlayerInfo();
-
     static inline PlayerInfo* mInstance = nullptr;
 
     // Copies of the basic attributes, made at the end of each frame; the save and the creatures read them.

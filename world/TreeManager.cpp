@@ -1,5 +1,7 @@
 #include "world/TreeManager.h"
 
+#include "world/UIRefreshDirector.h"
+
 void TreeManager::Awake() {
     mInstance = this;
     m_camera = engine::GameObject::FindWithTag("MainCamera");
@@ -7,4 +9,9 @@ void TreeManager::Awake() {
 
 void TreeManager::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
+}
+
+void TreeManager::Terrain_Refresh() {
+    if (is_refresh) return;
+    if (UIRefreshDirector::mInstance) UIRefreshDirector::mInstance->isRefreshFinish_terrain = true;
 }

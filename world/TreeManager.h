@@ -1,17 +1,23 @@
 #pragma once
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-// The trees of the play scene.
+// The tree and rock nodes of the play world.
 class TreeManager : public engine::Behaviour {
 public:
     static inline TreeManager* mInstance = nullptr;
 
+    // A rebuild runs.
+    bool is_refresh = false;
     // The main camera's object, the origin of the player's attack rays.
     engine::Ref<engine::GameObject> m_camera;
 
     void Awake() override;
     void OnDestroy() override;
-    // Filled in later: the terrain's trees.
+
+    // Filled in later: rebuilds the tree and rock nodes unless a rebuild runs; for now the
+    // rebuild is done at once, so it only reports that to the world refresh.
+    void Terrain_Refresh();
 };

@@ -4,6 +4,7 @@
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/scenes/playerinfo/WorldItems.h"
 #include "engine/SceneManager.h"
@@ -15,6 +16,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    playerinfo::BuildWeather();
     playerinfo::BuildHeldItems();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();

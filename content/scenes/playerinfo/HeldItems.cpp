@@ -31,6 +31,7 @@ engine::Transform* MainCamera() {
 
 // The torch lights the first light below the camera, so it comes before any view's own light.
 void AddTorchLight(engine::Transform* camera) {
+    if (camera->gameObject()->GetComponentInChildren<engine::Light>(true)) return;
     auto* go = GameObject::Create("TorchLight");
     go->transform()->SetParent(camera, false);
     go->transform()->SetSiblingIndex(0);

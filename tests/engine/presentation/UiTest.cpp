@@ -373,7 +373,7 @@ public:
     void OnGUI() override {
         Gui::DrawTexture({10, 10, 64, 64}, nullptr);
         if (Gui::Button({100, 20, 80, 40}, "Use")) ++pressed;
-        Gui::Label({0, 0, 50, 20}, "60 FPS");
+        Gui::Label({0, 0, 50, 20}, "60 FPS", TextAnchor::MiddleRight);
     }
 };
 
@@ -383,6 +383,8 @@ TEST_F(UiTest, GuiCallsAreRecordedPerFrameFromTheTopLeft) {
     EXPECT_EQ(Gui::Calls().size(), 3u);
     EXPECT_EQ(Gui::Count(Gui::Kind::Button), 1);
     EXPECT_EQ(Gui::Calls()[2].text, "60 FPS");
+    EXPECT_EQ(Gui::Calls()[2].alignment, TextAnchor::MiddleRight);
+    EXPECT_EQ(Gui::Calls()[1].alignment, TextAnchor::UpperLeft);
 
     Input::SetMouse({140, 640 - 40}, true);  // inside the button, measured from the bottom
     Step();
