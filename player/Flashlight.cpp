@@ -1,9 +1,5 @@
 #include "player/Flashlight.h"
 
-Flashlight::Flashlight() {
-    Method("PowerDown", &Flashlight::PowerDown);
-}
-
 void Flashlight::SetSpot(bool on) const {
     if (spotLight) spotLight->SetActive(on);
 }
@@ -22,11 +18,11 @@ void Flashlight::OpenLight() {
     }
     SetSpot(true);
     isLight = true;
-    InvokeRepeating("PowerDown", 1.0f, 1.0f);
+    InvokeRepeating(&Flashlight::PowerDown, 1.0f, 1.0f);
 }
 
 void Flashlight::Update() {
-    if (!isLight) CancelInvoke("PowerDown");
+    if (!isLight) CancelInvoke(&Flashlight::PowerDown);
     if (power <= 0) {
         isLight = false;
         SetSpot(false);

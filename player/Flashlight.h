@@ -7,8 +7,6 @@
 // The charge is not the item's durability and starts afresh with every view.
 class Flashlight : public engine::Behaviour {
 public:
-    Flashlight();
-
     bool isLight = false;
     int power = 0;
     engine::Ref<engine::GameObject> spotLight;
