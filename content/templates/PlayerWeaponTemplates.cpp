@@ -59,9 +59,9 @@ enum class Kind { Hand, Melee, Gun, Chainsaw, Thrown, Tool, Torch, Flashlight };
 // How one view looks without art: its model's primitive, size and colour, and its pose.
 struct Look {
     PrimitiveType mesh = PrimitiveType::Cube;
-    Vector3 size{0.08f, 0.08f, 0.7f};
+    Vector3 size{0.06f, 0.06f, 0.55f};
     engine::Color color{0.5f, 0.5f, 0.5f, 1.0f};
-    Vector3 pose{0.32f, -0.32f, 0.65f};
+    Vector3 pose{0.32f, -0.34f, 0.7f};
 };
 
 struct Tuning {
@@ -266,7 +266,7 @@ Tuning WeaponRow(const ProtoData::TWeapon& row) {
     } else if (row.clip() > 0) {
         t.kind = Kind::Gun;
         t.look = {
-            PrimitiveType::Cube, {0.07f, 0.12f, 0.45f}, {0.12f, 0.12f, 0.14f, 1.0f}, {0.22f, -0.25f, 0.55f}};
+            PrimitiveType::Cube, {0.05f, 0.09f, 0.32f}, {0.12f, 0.12f, 0.14f, 1.0f}, {0.22f, -0.22f, 0.62f}};
     }
     return t;
 }
