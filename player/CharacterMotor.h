@@ -10,4 +10,6 @@ public:
     bool isRuning = false;
     // The camera is below the water line.
     bool UnderWater = false;
+    // Filled in later: follows the player's crouching.
+    bool inCrawlDown = false;
 };
