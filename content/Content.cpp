@@ -3,6 +3,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
+#include "content/templates/BagItemTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
@@ -10,6 +11,7 @@ namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
+    RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();

@@ -26,7 +26,8 @@ int FirstEmptyShortCut(const UIBagDirector& bag, int below) {
 }
 
 bool MayGoOnBar(const ProtoData::BagItem& stack) {
-    return stack.type() != "Staff" && stack.type() != "Seed" && stack.type() != "Armor" && stack.id() != "500401";
+    return stack.type() != "Staff" && stack.type() != "Seed" && stack.type() != "Armor" &&
+           stack.id() != "500401";
 }
 
 }  // namespace
@@ -150,13 +151,17 @@ void BagItemPrefab::OnBagItemPrefabChosen(bool isOn) {
             break;
         case BagModle::locker:
             if (!hasRecord || !UILockerDirector::mInstance) break;
-            if (curtype == BagItemPrefabType::locker) UILockerDirector::mInstance->LockerToBag(curdata_bagitem);
-            if (curtype == BagItemPrefabType::bagItem) UILockerDirector::mInstance->BagToLocker(curdata_bagitem);
+            if (curtype == BagItemPrefabType::locker)
+                UILockerDirector::mInstance->LockerToBag(curdata_bagitem);
+            if (curtype == BagItemPrefabType::bagItem)
+                UILockerDirector::mInstance->BagToLocker(curdata_bagitem);
             break;
         case BagModle::npc:
             if (!hasRecord || !UINPCDirector::mInstance) break;
-            if (curtype == BagItemPrefabType::tmp) UINPCDirector::mInstance->TmpBagToPlayerBag(curdata_bagitem);
-            if (curtype == BagItemPrefabType::bagItem) UINPCDirector::mInstance->PlayerBagToTmpBag(curdata_bagitem);
+            if (curtype == BagItemPrefabType::tmp)
+                UINPCDirector::mInstance->TmpBagToPlayerBag(curdata_bagitem);
+            if (curtype == BagItemPrefabType::bagItem)
+                UINPCDirector::mInstance->PlayerBagToTmpBag(curdata_bagitem);
             break;
         case BagModle::campfire:
             if (curtype == BagItemPrefabType::campfire && UICampfireDirector::mInstance)

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "inventory/BagItemPrefabType.h"
 
 // The item cell of every grid: bag, shortcut bar, equipment slots, dismantling, locker, NPC bags

@@ -244,7 +244,8 @@ UIBagDirector::BagItemPtr UIBagDirector::CreateBagItemByID(const std::string& id
 void UIBagDirector::RemoveStack(const BagItemPtr& stack) {
     if (!stack) return;
     const int k = stack->shortcut();
-    if (OnBar(k) && curShortCutMapArray[At(k)] == 1 && curShortCutArray[At(k)] == stack) DestroyformShortCut(k);
+    if (OnBar(k) && curShortCutMapArray[At(k)] == 1 && curShortCutArray[At(k)] == stack)
+        DestroyformShortCut(k);
     auto it = std::find(curBagItemList.begin(), curBagItemList.end(), stack);
     if (it != curBagItemList.end()) curBagItemList.erase(it);
     const int index = stack->index_();
@@ -277,7 +278,8 @@ void UIBagDirector::DestroyBerryFormBag(int /*number*/, const std::string& id) {
     static const char* const kBerries[] = {"200201", "200202", "200203", "200204", "200205"};
     if (id.empty()) {
         for (const auto& stack : curBagItemList) {
-            if (std::find(std::begin(kBerries), std::end(kBerries), stack->id()) == std::end(kBerries)) continue;
+            if (std::find(std::begin(kBerries), std::end(kBerries), stack->id()) == std::end(kBerries))
+                continue;
             DestroyFormBag(stack->id(), 1);
             break;
         }
@@ -403,7 +405,8 @@ void UIBagDirector::InitData() {
     CheckRestoredRecords();
 }
 
-bool UIBagDirector::KnownRecord(const std::string& id, const std::string& type, const std::string& name) const {
+bool UIBagDirector::KnownRecord(const std::string& id, const std::string& type,
+                                const std::string& name) const {
     auto item = Find(AllItemDictionary, id);
     if (!item || item->type() != type) return false;
     auto named = [&](const auto& row) { return row && row->name() == name; };
@@ -593,7 +596,8 @@ void UIBagDirector::AttributeTransfer_BagItemUse(const ProtoData::BagItem& _data
         auto row = Find(FoodDictionary, _data.id());
         if (!row) return;
         const auto side = ParseInt(row->sideeffect().empty() ? "0" : row->sideeffect());
-        if (!side) engine::Log::Warning("UIBagDirector: food {} has a side effect that is no number", _data.id());
+        if (!side)
+            engine::Log::Warning("UIBagDirector: food {} has a side effect that is no number", _data.id());
         if (attributes) attributes->OnFoodUse(row->thirst(), row->hunger(), side.value_or(0));
         if (_data.fresh() < kFreshLine) {
             DeBuffControl* debuff = m_debuffControl ? m_debuffControl.get() : DeBuffControl::mInstance;
@@ -746,7 +750,8 @@ void UIBagDirector::EquipmentToBag(EquipmentPtr tmp) {
         InitBagItem();
         if (attributes) attributes->PlayerEquipUnload(IdNumber(item->id()));
     }
-    if (item->id() == kTorch && UIGameDirector::mInstance) UIGameDirector::mInstance->UnshowUISingleIcon_Torch();
+    if (item->id() == kTorch && UIGameDirector::mInstance)
+        UIGameDirector::mInstance->UnshowUISingleIcon_Torch();
     ClearEquipmentIntro();
     IntroUIClear();
 }
@@ -764,7 +769,8 @@ void UIBagDirector::DestroyFormHangHeld(EquipmentPtr _data) {
     const int k = _data->shortcut();
     if (OnBar(k) && curShortCutMapArray[At(k)] == -1) DestroyformShortCut(k);
     if (auto* attributes = AttributesManager::mInstance) attributes->PlayerEquipUnload(IdNumber(_data->id()));
-    if (_data->id() == kTorch && UIGameDirector::mInstance) UIGameDirector::mInstance->UnshowUISingleIcon_Torch();
+    if (_data->id() == kTorch && UIGameDirector::mInstance)
+        UIGameDirector::mInstance->UnshowUISingleIcon_Torch();
     curEquipment = nullptr;
 }
 
@@ -873,7 +879,8 @@ void UIBagDirector::InitChildForGrid(const engine::ObjectTemplate* target, engin
 }
 
 void UIBagDirector::InitChildForFixedPosition(const engine::ObjectTemplate* obj_target,
-                                              engine::GameObject* parentObj, EquipmentPtr _data, float scale) {
+                                              engine::GameObject* parentObj, EquipmentPtr _data,
+                                              float scale) {
     if (!obj_target || !parentObj) return;
     engine::GameObject* obj = obj_target->Instantiate(parentObj->transform());
     obj->transform()->SetLocalPosition({0, 0, 0});
@@ -1159,14 +1166,14 @@ void UIBagDirector::UpdateBagitemIntro() {
     const std::string l5 = LanguageSeting::GetString(kTextStale);
     if (type == "Drug") {
         if (auto row = Find(DrugDictionary, id))
-            attributes = l1 + ":      <color=#CB1E42FF>" + std::to_string(row->health()) + "</color>\n\n" + l2 +
-                         ":    <color=#A7CA41FF>" + std::to_string(row->immunity()) + "</color>";
+            attributes = l1 + ":      <color=#CB1E42FF>" + std::to_string(row->health()) + "</color>\n\n" +
+                         l2 + ":    <color=#A7CA41FF>" + std::to_string(row->immunity()) + "</color>";
     } else if (type == "Food") {
         if (auto row = Find(FoodDictionary, id)) {
             const int side = ParseInt(row->sideeffect()).value_or(0);
             if (side < 0) attributes = l2 + ":    <color=#A7CA41FF>" + std::to_string(side) + "</color>\n\n";
-            attributes += l3 + ":      <color=#D17D31FF>" + std::to_string(row->hunger()) + "</color>\n\n" + l4 +
-                          ":   <color=#00BFC8FF>" + std::to_string(row->thirst()) + "</color>\n\n";
+            attributes += l3 + ":      <color=#D17D31FF>" + std::to_string(row->hunger()) + "</color>\n\n" +
+                          l4 + ":   <color=#00BFC8FF>" + std::to_string(row->thirst()) + "</color>\n\n";
         }
         if (curBagItem->fresh() < kFreshLine) intro += "<color=#FF0000FF>\n\t+" + l5 + "</color>";
     } else if (type != "Weapon" && type != "Armor" && type != "Tool" && type != "Staff") {
