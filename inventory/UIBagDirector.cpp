@@ -188,6 +188,8 @@ void UIBagDirector::GetProps(BagItemPtr _data, int _shortCut) {
         curBagItemArray[At(cell)] = _data;
         curBagItemList.push_back(_data);
         RebuildBagCell(cell);
+        // The bar cell acts on the record it holds, so it must hold the new stack.
+        if (onBar) RebuildShortCutCell(_shortCut);
     }
     if (UIGameDirector::mInstance) {
         const std::string name = LanguageSeting::GetName(_data->id()).value_or(_data->name());

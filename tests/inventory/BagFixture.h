@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "inventory/BagItemPrefab.h"
 #include "inventory/UIBagDirector.h"
 #include "player/AttributesManager.h"
+#include "player/CharacterMotor.h"
 #include "player/PlayerInfo.h"
 #include "tests/support/EngineTest.h"
 #include "ui/UIGameDirector.h"
@@ -88,6 +90,8 @@ protected:
     // Adds and returns the stack that now holds it.
     std::shared_ptr<ProtoData::BagItem> Add(std::shared_ptr<ProtoData::BagItem> stack, int shortCut = 6) {
         bag->GetProps(stack, shortCut);
+        const auto& list = UIBagDirector::curBagItemList;
+        if (std::find(list.begin(), list.end(), stack) != list.end()) return stack;
         int index = -1;
         bag->CheckGetPropsStauts(*stack, index);
         return index >= 0 ? bag->curBagItemArray[static_cast<size_t>(index)] : nullptr;
