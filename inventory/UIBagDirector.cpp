@@ -1067,8 +1067,10 @@ void UIBagDirector::OnToggleValueChanged(engine::Toggle* toggle) {
     BagViewSkip();
 }
 
+// The HUD's own bag button opens the screen too, so the screen counts as open while it is shown.
 void UIBagDirector::OnBagbtnPressed() {
     if (auto* hud = UIGameDirector::mInstance) {
+        bagOpen = hud->curUIModle == UIModle::bag;
         if (bagOpen)
             hud->ToMainView();
         else

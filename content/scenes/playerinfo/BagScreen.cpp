@@ -188,6 +188,8 @@ void BuildBagScreen() {
     BuildEquipment(*d, canvas);
     BuildIntro(*d, canvas);
     BuildButtons(*d, canvas);
+    // Closed until the HUD opens it.
+    canvas->SetActive(false);
 }
 
 }  // namespace content::playerinfo
