@@ -724,13 +724,17 @@ void UIBagDirector::EquipmentToBag(EquipmentPtr tmp) {
     if (!item) return;
     auto stack = StackOf(*item);
 
+    // The caller may hold a copy of the equipped record (the held item), so the slot decides.
     const int slot = item->index_();
-    if (slot >= 0 && slot < equipment_MAX && curEquipmentArray[At(slot)] == item) {
-        curEquipmentArray[At(slot)] = nullptr;
-        RebuildEquipmentCell(slot);
+    if (slot < 0 || slot >= equipment_MAX || !curEquipmentArray[At(slot)] ||
+        curEquipmentArray[At(slot)]->id() != item->id()) {
+        curEquipment = nullptr;
+        return;
     }
-    auto it = std::find(curEquipmentItemList.begin(), curEquipmentItemList.end(), item);
-    if (it != curEquipmentItemList.end()) curEquipmentItemList.erase(it);
+    curEquipmentArray[At(slot)] = nullptr;
+    RebuildEquipmentCell(slot);
+    if (const int at = MatchEquipmentListIndex(slot); at >= 0)
+        curEquipmentItemList.erase(curEquipmentItemList.begin() + at);
     curEquipment = nullptr;
 
     const int k = item->shortcut();
@@ -762,10 +766,9 @@ void UIBagDirector::DestroyFormHangHeld(EquipmentPtr _data) {
     if (!_data || !InHand(_data->type())) return;
     const int slot = _data->index_();
     if (slot >= 0 && slot < equipment_MAX && curEquipmentArray[At(slot)]) {
-        auto held = curEquipmentArray[At(slot)];
         curEquipmentArray[At(slot)] = nullptr;
-        auto it = std::find(curEquipmentItemList.begin(), curEquipmentItemList.end(), held);
-        if (it != curEquipmentItemList.end()) curEquipmentItemList.erase(it);
+        if (const int at = MatchEquipmentListIndex(slot); at >= 0)
+            curEquipmentItemList.erase(curEquipmentItemList.begin() + at);
         RebuildEquipmentCell(slot);
     }
     const int k = _data->shortcut();

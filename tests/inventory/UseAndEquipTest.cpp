@@ -168,4 +168,18 @@ TEST_F(BagTest, WearReachesTheSlotAndTheBar) {
     EXPECT_EQ(bag->curShortCutMapArray[1], 0);
 }
 
+// The player hands back the record it holds, which need not be the slot's own object.
+TEST_F(BagTest, TakingOffACopyOfTheHeldItemReturnsItOnce) {
+    BuildScene();
+    bag->curBagItem = Add(Item("300101"));
+    bag->BagToEquipment();
+    auto held = GameDataKit::DeepCopy(*bag->curEquipmentArray[7]);
+    bag->EquipmentToBag(held);
+    bag->EquipmentToBag(held);
+    EXPECT_EQ(bag->GetBagItemNumber_ByID("300101"), 1);
+    EXPECT_EQ(bag->curEquipmentArray[7], nullptr);
+    EXPECT_TRUE(UIBagDirector::curEquipmentItemList.empty());
+    EXPECT_EQ(PlayerInfoHeld(), "");
+}
+
 }  // namespace
