@@ -24,6 +24,7 @@ struct ScriptCommand {
         Expect,      // expect
         NewGame,     // count (coin-shop entry of the starting pack, -1 for none)
         Continue,    // count (game-file index)
+        Clock,       // value.x (clock speed)
     };
 
     Kind kind = Kind::Frames;

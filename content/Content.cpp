@@ -5,6 +5,7 @@
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/BagItemTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void RegisterAll() {
     RegisterHudTemplates();
     RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
+    RegisterWeatherTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     playerinfo::RegisterWorldTemplates();

@@ -64,6 +64,10 @@ protected:
         content::playerinfo::BuildPlayer();
         player = engine::GameObject::FindWithTag("Player");
         player->transform()->SetPosition({0, 1.05f, 0});
+        // The play map's water line would be above this floor.
+        auto* motor = player->GetComponent<CharacterMotor>();
+        motor->waterLine = -100.0f;
+        motor->swimCeiling = -100.0f;
         auto* thrower = engine::GameObject::Create("ItemThrowPoint");
         thrower->transform()->SetPosition({0, 1.6f, 0});
         thrower->AddComponent<SceneItemThrowout>();

@@ -16,6 +16,7 @@
 #include "engine/physics/Terrain.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "player/Ladder.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneItemSpawnerEditor.h"
 
@@ -102,8 +103,9 @@ void BuildLadder(Transform* t, const WorldMap::Building& b, int index) {
     trigger->SetIsTrigger(true);
     trigger->SetSize({0.8f, h + 1.2f, 1.0f});
     trigger->SetCenter({0.0f, (h + 1.2f) * 0.5f, 0.0f});
-    Child(ladder->transform(), "ladderBottom", {0.0f, 0.1f, 0.0f});
-    Child(ladder->transform(), "ladderTop", {-1.0f, h + 1.0f, 0.0f});
+    auto* climb = ladder->AddComponent<Ladder>();
+    climb->ladderBottom = Child(ladder->transform(), "ladderBottom", {0.0f, 0.1f, 0.0f});
+    climb->ladderTop = Child(ladder->transform(), "ladderTop", {-1.0f, h + 1.0f, 0.0f});
     auto* rails = Child(ladder->transform(), "Rails", {0.0f, h * 0.5f, 0.0f});
     rails->transform()->SetLocalScale({0.1f, h, 0.6f});
     Show(rails, PrimitiveType::Cube, kLadder);
