@@ -1201,7 +1201,9 @@ void UIBagDirector::UpdateEquipmentIntro() {
         SetText(introBagItemT, "");
         return;
     }
-    SetText(introBagItemNameT, LanguageSeting::GetIntro(curEquipment->id()).value_or(""));
+    // As for a bag stack: the name on the name line, the description below it.
+    SetText(introBagItemNameT, LanguageSeting::GetName(curEquipment->id()).value_or(""));
+    SetText(introBagItemT, LanguageSeting::GetIntro(curEquipment->id()).value_or(""));
 }
 
 void UIBagDirector::UpdateEquipBtnMethod_Use() {

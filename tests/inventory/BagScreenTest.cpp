@@ -107,6 +107,8 @@ TEST_F(BagTest, ButtonsFollowTheChosenCell) {
     Step();
     Choose(bag->spawns_equepment[7], 0);
     EXPECT_EQ(bag->useT->text, LanguageSeting::GetString(1031));
+    EXPECT_EQ(bag->introBagItemNameT->text, LanguageSeting::GetName("300101").value_or("?"));
+    EXPECT_EQ(bag->introBagItemT->text, LanguageSeting::GetIntro("300101").value_or("?"));
     EXPECT_FALSE(bag->ThrowBtn->interactable);
 
     hud->ToBagView();  // a screen switch drops the choice
