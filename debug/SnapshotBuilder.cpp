@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "inventory/UIBagDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
@@ -234,6 +235,13 @@ void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
 }
 
 void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
+    if (const UIBagDirector* live = UIBagDirector::mInstance) {
+        for (const auto& item : UIBagDirector::curBagItemList) Fill(*snap.add_bag(), *item);
+        for (const auto& item : live->curShortCutArray)
+            if (item) Fill(*snap.add_shortcut_bar(), *item);
+        for (const auto& item : UIBagDirector::curEquipmentItemList) Fill(*snap.add_equipment(), *item);
+        return;
+    }
     auto bag = ReadStored<ProtoData::BagItemColl>("/bagItem_");
     std::vector<const ProtoData::BagItem*> onBar;
     for (const auto& item : bag.unit()) {

@@ -111,6 +111,7 @@ protected:
         item->set_clip(clip);
         item->set_durable(durable);
         UIBagDirector::curEquipmentItemList.push_back(item);
+        bag->curEquipmentArray[UIBagDirector::handSlot] = item;
         info->AttachFPSItemView(item);
         Step(1, kFrame);
         return item;
