@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bat/Records.h"
+#include "data/SaveJournal.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -106,7 +107,7 @@ void WriteSaveColl(const std::string& path, const Range& records) {
         }
         *coll.add_unit() = *r;
     }
-    Files::WriteAllAtomic(path, Records::Write(coll));
+    SaveJournal::Write(path, Records::Write(coll));
 }
 
 template <typename Coll, typename Key, typename T, typename KeyOf>
@@ -131,7 +132,7 @@ void WriteSaveDic(const std::string& path, const Dic& dic) {
         }
         *coll.add_unit() = *r;
     }
-    Files::WriteAllAtomic(path, Records::Write(coll));
+    SaveJournal::Write(path, Records::Write(coll));
 }
 
 void DeleteIfExists(const std::string& path) {
@@ -162,6 +163,8 @@ void UserDataControl::Awake() {
 
     excelPathPre = engine::Application::streamingAssetsPath();
     savePathPre = engine::Application::persistentDataPath();
+    // Before anything reads the save folder: a save cut short by a crash is completed or undone.
+    SaveJournal::Settle(savePathPre);
     gameSystemPath = savePathPre + "/gameSystem.dat";
     IsGameSystemExist = Files::Exists(gameSystemPath);
     mGameSystem = GetGameSystem();
@@ -486,7 +489,7 @@ void UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
     tPLayerPath = GameFilePath("/tPlayer_");
     ProtoData::TPlayerColl coll;
     *coll.add_unit() = player;
-    Files::WriteAllAtomic(tPLayerPath, Records::Write(coll));
+    SaveJournal::Write(tPLayerPath, Records::Write(coll));
 }
 void UserDataControl::DeleteAllPlayerData() {
     DeleteIfExists(GameFilePath("/tPlayer_"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "engine/Log.h"
 #include "player/DeBuffControl.h"
@@ -37,6 +38,12 @@ std::string WithName(std::string format, const std::string& name) {
 void UIBagDirector::Awake() {
     mInstance = this;
 }
+
+void UIBagDirector::SaveBagData() {
+    GameDataKit::UpdateAllBagItemList(curBagItemList);
+}
+
+void UIBagDirector::SaveEquipmentData() {}
 
 void UIBagDirector::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;

@@ -18,6 +18,7 @@ public:
 
     // The bag's stacks in insertion order; the list that is saved.
     static inline SaveList<ProtoData::BagItem> curBagItemList;
+    static inline SaveList<ProtoData::EquipmentItem> curEquipmentItemList;
 
     // Bag cell to stack: the records of curBagItemList.
     std::array<std::shared_ptr<ProtoData::BagItem>, bagCellCount> curBagItemArray;
@@ -41,6 +42,11 @@ public:
     // Every usable cell holds a stack.
     bool IsBagFull() const;
     void DestroyformShortCut(int index_shortcut);
+
+    // The two save steps of the bag: the stacks, then the equipment, as the current lists hold them.
+    void SaveBagData();
+    // Filled in later: written once the equipment list is restored when the scene starts.
+    void SaveEquipmentData();
 
     // A drug's cure codes, up to five digits read left to right: 0 ends them, 1 cures bleeding,
     // fracture and disease, 2 the fracture, 3 bleeding, 4 disease; anything else does nothing.

@@ -1,7 +1,9 @@
 #include "world/MySceneManager.h"
 
+#include "data/GameSaveDirector.h"
 #include "engine/Transform.h"
 #include "world/SceneItemControl.h"
+#include "world/SceneItemInit.h"
 
 void MySceneManager::Awake() {
     mInstance = this;
@@ -71,11 +73,26 @@ void MySceneManager::SceneItemSave() {
 }
 
 void MySceneManager::Item_Refresh() {
-    // Filled in later: first GameSaveDirector.UpdateSpecialItemData(), so the car top-up counts
-    // the cars that exist now.
+    // Clearing while the world is still being restored would miss what comes back afterwards.
+    if (SceneItemInit::mInstance && !SceneItemInit::mInstance->IsWorldReady()) {
+        if (!refreshWaiting) {
+            refreshWaiting = true;
+            StartCoroutine(RefreshWhenWorldReady());
+        }
+        return;
+    }
+    // The car top-up counts the cars that exist now.
+    GameSaveDirector::UpdateSpecialItemData();
     ClearOldItem();
     SceneitemListCLear();
-    // Filled in later: SceneItemInit's Item_Refresh() on the live spawner spawns the new items.
+    if (SceneItemInit::mInstance) SceneItemInit::mInstance->Item_Refresh();
+}
+
+engine::Routine MySceneManager::RefreshWhenWorldReady() {
+    co_await engine::WaitUntil{
+        [] { return !SceneItemInit::mInstance || SceneItemInit::mInstance->IsWorldReady(); }};
+    refreshWaiting = false;
+    Item_Refresh();
 }
 
 void MySceneManager::ClearOldItem() {

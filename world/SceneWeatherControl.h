@@ -15,5 +15,8 @@ public:
     bool isRain = false;
 
     void Awake() override;
+    // Stores the clock and weather entries of the current game file.
+    // Filled in later: the clock and weather fields and their keys.
+    void Save() {}
     void OnDestroy() override;
 };

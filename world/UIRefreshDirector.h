@@ -9,6 +9,8 @@ public:
     static inline UIRefreshDirector* mInstance = nullptr;
 
     bool is_refresh = false;
+    // Set when the renewal of world items has made its last item.
+    static inline bool isRefreshFinish_item = false;
 
     void Awake() override;
     void OnDestroy() override;

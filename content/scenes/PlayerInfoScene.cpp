@@ -2,6 +2,7 @@
 
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Saving.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/scenes/playerinfo/WorldItems.h"
 #include "engine/SceneManager.h"
@@ -14,6 +15,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildPlayer();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildSaving();
 }
 
 void RegisterPlayerInfoScene() {
