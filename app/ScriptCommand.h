@@ -24,6 +24,7 @@ struct ScriptCommand {
         Expect,      // expect
         NewGame,
         Continue,  // count (game-file index)
+        Save,
     };
 
     Kind kind = Kind::Frames;

@@ -265,6 +265,10 @@ bool Continue(Line& line, Context&, ScriptCommand& out) {
     return n.has_value();
 }
 
+bool Save(Line& line, Context&, ScriptCommand&) {
+    return line.Arity(0, "save");
+}
+
 struct Verb {
     const char* name;
     Kind kind;
@@ -288,6 +292,7 @@ constexpr Verb kVerbs[] = {
     {"expect", Kind::Expect, Expect},
     {"newgame", Kind::NewGame, NewGame},
     {"continue", Kind::Continue, Continue},
+    {"save", Kind::Save, Save},
 };
 
 bool ParseInto(Line& line, Context& context, ScriptCommand& out) {

@@ -80,6 +80,8 @@ public:
     static bool ClaimSpecialID(const std::string& specialID);
     static void ReleaseSpecialID(const std::string& specialID);
     static bool IsSpecialIDInUse(const std::string& specialID);
+    // A save asked for while the world was being built, not yet written.
+    bool SaveWaiting() const { return waitingForWorld; }
 
 private:
     static inline std::set<std::string> specialIdsInUse;

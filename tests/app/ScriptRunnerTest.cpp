@@ -83,6 +83,7 @@ const Case kCases[] = {
     {"AbsentPart", "expect hud.screenMode == main\n", 1, "failed: this snapshot has no hud.screenMode"},
     {"UntilTimesOut", "until Canvas-die 0.1\n", 1, "until: Canvas-die is not shown after 0.1 s"},
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
+    {"SaveOutsidePlay", "save\n", 1, "t.script:1: save: there is no play scene to save"},
     // And one that holds.
     {"Passes", "# boot\nframes 2  # two more\nexpect scene == \"Start\"\n", 0,
      "t.script: passed in 3 frames"},
