@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -70,6 +71,9 @@ TEST_F(RestoreTest, SaveLeaveAndContinueGivesBackTheSameItemsCarsAndInstallation
     Play();
     StepUntilReady();
     EXPECT_EQ(Cars().size(), 2u);
+    // Off while a car was put back, on again since the player is not driving.
+    EXPECT_TRUE(player->GetComponent<engine::CharacterController>()->enabled());
+    EXPECT_TRUE(player->GetComponentInChildren<engine::SphereCollider>()->enabled());
     ASSERT_TRUE(Save());
     const auto itemsAgain = GameDataKit::GetSceneItemDictionary();
     const auto specialsAgain = GameDataKit::GetAllSpecialDataDictionary();
@@ -204,6 +208,29 @@ TEST_F(RestoreTest, ASaveInTheFirstFramesWaitsForTheWholeWorld) {
     EXPECT_EQ(GameDataKit::GetSceneItemDictionary().size(), 30u);
     EXPECT_EQ(GameDataKit::GetAllSpecialDataDictionary().count("500602_0007"), 1u);
     EXPECT_TRUE(engine::Log::Contains("the save waits until the world is built"));
+}
+
+TEST_F(RestoreTest, SpecialRecordsComeBackTenAFrameAfterTenFrames) {
+    SaveDic<std::string, ProtoData::SpecialData> specials;
+    for (int i = 0; i < 25; ++i) {
+        auto r = std::make_shared<ProtoData::SpecialData>();
+        r->set_specialid(fmt::format("500603_{:04d}", i));
+        *r->mutable_pos() = V(static_cast<float>(2 * i), 0.3f, 20);
+        *r->mutable_rot() = V(0, 0, 0);
+        specials[r->specialid()] = r;
+    }
+    GameDataKit::UpdateAllSpecialItem(specials);
+    MarkSaved();
+    Play();
+    std::vector<size_t> restored;
+    for (int frame = 0; frame < 14; ++frame) {
+        restored.push_back(AllOf<InstallSaveDataControl>().size());
+        Step();
+    }
+    const std::vector<size_t> expected{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 20, 25, 25};
+    EXPECT_EQ(restored, expected);
+    EXPECT_TRUE(init->IsWorldReady());
+    for (auto* save : AllOf<InstallSaveDataControl>()) EXPECT_EQ(save->name, "Sandbag");
 }
 
 }  // namespace
