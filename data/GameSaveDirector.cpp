@@ -223,6 +223,13 @@ void GameSaveDirector::SavePlayerData() {
     GameDataKit::UpdatePlayer(*player);
 }
 
+void GameSaveDirector::AddSpecialRecord(const std::shared_ptr<ProtoData::SpecialData>& record) {
+    auto [it, added] = save_SpecialDic.emplace(record->specialid(), record);
+    if (!added && it->second != record)
+        Log::Warning("GameSaveDirector: the special id {} is saved twice; the first record is kept",
+                     record->specialid());
+}
+
 std::string GameSaveDirector::DrawSpecialID(const std::string& itemId) {
     auto idOf = [&](int n) { return fmt::format("{}_{:04d}", itemId, n); };
     std::string id;

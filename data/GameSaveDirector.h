@@ -72,6 +72,9 @@ public:
     static void SaveNPCData();
     void SavePlayerData();
     static void ClearInitData();
+    // Puts a special object's record into save_SpecialDic under its special id; a second record
+    // under an id already there is left out with a log line.
+    static void AddSpecialRecord(const std::shared_ptr<ProtoData::SpecialData>& record);
 
     // A special id for `itemId` that no live special object has, now taken; empty, with a log
     // line, when all of the item's numbers are in use.

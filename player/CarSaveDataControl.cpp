@@ -2,21 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "bat/RecordVector.h"
 #include "data/GameSaveDirector.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "player/CarBaseLogic.h"
-
-namespace {
-
-void SetVector(ProtoData::pVector3* to, const engine::Vector3& v) {
-    to->set_x(v.x);
-    to->set_y(v.y);
-    to->set_z(v.z);
-}
-
-}  // namespace
 
 void CarSaveDataControl::Awake() {
     m_car = GetComponent<CarBaseLogic>();
@@ -41,8 +32,8 @@ void CarSaveDataControl::GetSpecialID() {
 void CarSaveDataControl::Init_new(int _id, std::shared_ptr<ProtoData::SpecialData>& _data) {
     id = std::to_string(_id);
     GetSpecialID();
-    SetVector(m_specialData->mutable_pos(), transform()->position());
-    SetVector(m_specialData->mutable_rot(), transform()->eulerAngles());
+    RecordVector::Set(m_specialData->mutable_pos(), transform()->position());
+    RecordVector::Set(m_specialData->mutable_rot(), transform()->eulerAngles());
     _data = m_specialData;
     if (m_car) m_car->ActiveFromNewData(id);
 }
@@ -59,10 +50,8 @@ void CarSaveDataControl::Init_Old(int _id, const std::string& _specialId, const 
         m_specialData->set_dur(it->second->dur());
         m_specialData->set_isbreak(it->second->isbreak());
     }
-    const auto& p = m_specialData->pos();
-    const auto& r = m_specialData->rot();
-    transform()->SetPosition({p.x(), p.y(), p.z()});
-    transform()->SetEulerAngles({r.x(), r.y(), r.z()});
+    transform()->SetPosition(RecordVector::Get(m_specialData->pos()));
+    transform()->SetEulerAngles(RecordVector::Get(m_specialData->rot()));
     if (m_car) m_car->ActiveFromSaveData(*m_specialData, id);
 }
 
@@ -73,15 +62,12 @@ void CarSaveDataControl::SaveCarItemData() {
         GetSpecialID();
         if (m_specialData->specialid().empty()) return;
     }
-    SetVector(m_specialData->mutable_pos(), transform()->position());
-    SetVector(m_specialData->mutable_rot(), transform()->eulerAngles());
+    RecordVector::Set(m_specialData->mutable_pos(), transform()->position());
+    RecordVector::Set(m_specialData->mutable_rot(), transform()->eulerAngles());
     const int oil = m_car ? m_car->m_carData->oilmass() : 0;
     const int durable = m_car ? m_car->m_carData->durable() : m_specialData->dur();
     m_specialData->set_dur(durable);
     m_specialData->set_isbreak(durable <= 0);
     m_specialData->set_data(fmt::format("{},{},{}", m_car && m_car->IsDrive ? 1 : 0, oil, durable));
-    auto [it, added] = GameSaveDirector::save_SpecialDic.emplace(m_specialData->specialid(), m_specialData);
-    if (!added && it->second != m_specialData)
-        engine::Log::Warning("CarSaveDataControl: the special id {} is saved twice; the first record is kept",
-                             m_specialData->specialid());
+    GameSaveDirector::AddSpecialRecord(m_specialData);
 }

@@ -1,21 +1,12 @@
 #include "world/InstallSaveDataControl.h"
 
+#include "bat/RecordVector.h"
 #include "data/GameSaveDirector.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "world/CampfireLogic.h"
 #include "world/GeneratorLogic.h"
-
-namespace {
-
-void SetVector(ProtoData::pVector3* to, const engine::Vector3& v) {
-    to->set_x(v.x);
-    to->set_y(v.y);
-    to->set_z(v.z);
-}
-
-}  // namespace
 
 InstallSaveDataControl::InstallSaveDataControl() {
     m_specialData->mutable_pos();
@@ -60,10 +51,8 @@ void InstallSaveDataControl::Init_Old(int _id, const std::string& _specialID, co
         m_specialData->set_dur(it->second->dur());
     }
     m_specialData->set_isbreak(false);
-    const auto& p = m_specialData->pos();
-    const auto& r = m_specialData->rot();
-    transform()->SetPosition({p.x(), p.y(), p.z()});
-    transform()->SetEulerAngles({r.x(), r.y(), r.z()});
+    transform()->SetPosition(RecordVector::Get(m_specialData->pos()));
+    transform()->SetEulerAngles(RecordVector::Get(m_specialData->rot()));
     if (name == "Campfire")
         if (auto* logic = GetComponent<CampfireLogic>()) logic->ActiveFromSaveData(m_specialData->data());
     if (name == "Generator")
@@ -80,13 +69,9 @@ void InstallSaveDataControl::SaveInstallItemData() {
                              gameObject()->name);
         return;
     }
-    SetVector(m_specialData->mutable_pos(), transform()->position());
-    SetVector(m_specialData->mutable_rot(), transform()->eulerAngles());
+    RecordVector::Set(m_specialData->mutable_pos(), transform()->position());
+    RecordVector::Set(m_specialData->mutable_rot(), transform()->eulerAngles());
     m_specialData->set_dur(kSavedDurability);
     m_specialData->set_isbreak(false);
-    auto [it, added] = GameSaveDirector::save_SpecialDic.emplace(m_specialData->specialid(), m_specialData);
-    if (!added && it->second != m_specialData)
-        engine::Log::Warning(
-            "InstallSaveDataControl: the special id {} is saved twice; the first record is kept",
-            m_specialData->specialid());
+    GameSaveDirector::AddSpecialRecord(m_specialData);
 }

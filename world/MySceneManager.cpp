@@ -1,5 +1,6 @@
 #include "world/MySceneManager.h"
 
+#include "bat/RecordVector.h"
 #include "data/GameSaveDirector.h"
 #include "engine/Transform.h"
 #include "world/SceneItemControl.h"
@@ -58,14 +59,8 @@ void MySceneManager::SceneItemSave() {
             if (!p) continue;
             auto record = std::make_shared<ProtoData::SceneItemDataSave>();
             record->set_id(item->sceneItem->Id);
-            const engine::Vector3 pos = item->transform()->position();
-            record->mutable_pos()->set_x(pos.x);
-            record->mutable_pos()->set_y(pos.y);
-            record->mutable_pos()->set_z(pos.z);
-            const engine::Vector3 rot = item->transform()->eulerAngles();
-            record->mutable_rot()->set_x(rot.x);
-            record->mutable_rot()->set_y(rot.y);
-            record->mutable_rot()->set_z(rot.z);
+            RecordVector::Set(record->mutable_pos(), item->transform()->position());
+            RecordVector::Set(record->mutable_rot(), item->transform()->eulerAngles());
             record->set_dur(p->durability);
             record->set_specialid(p->specialID);
             SceneItemDataSaveDic[key++] = record;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "bat/RecordVector.h"
 #include "data/GameDataKit.h"
 #include "data/GameSaveDirector.h"
 #include "engine/Log.h"
@@ -101,10 +102,6 @@ void AddPrefixes(const Dic& table, SceneItemInit::PreIDDic& prefixes) {
 
 bool Finite(const ProtoData::pVector3& v) {
     return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
-}
-
-Vector3 ToVector(const ProtoData::pVector3& v) {
-    return {v.x(), v.y(), v.z()};
 }
 
 // Why a record of the save files cannot be restored; empty when it can.
@@ -426,7 +423,8 @@ engine::Routine SceneItemInit::SavedSceneItemInit() {
         if (auto fault = RecordFault(r.id(), r.pos(), r.rot()); !fault.empty())
             Log::Warning("SceneItemInit: world item record {} is not restored: {}", i, fault);
         else
-            RestoreByKind(r.id(), ToVector(r.pos()), ToVector(r.rot()), r.dur(), r.specialid());
+            RestoreByKind(r.id(), RecordVector::Get(r.pos()), RecordVector::Get(r.rot()), r.dur(),
+                          r.specialid());
         co_await engine::NextFrame{};
     }
 }
@@ -448,7 +446,8 @@ engine::Routine SceneItemInit::SaveSpecialItemInit() {
         if (!fault.empty())
             Log::Warning("SceneItemInit: special record \"{}\" is not restored: {}", r->specialid(), fault);
         else
-            RestoreByKind(*id, ToVector(r->pos()), ToVector(r->rot()), r->dur(), r->specialid());
+            RestoreByKind(*id, RecordVector::Get(r->pos()), RecordVector::Get(r->rot()), r->dur(),
+                          r->specialid());
         if (++count % kItemsPerFrame == 0) co_await engine::NextFrame{};
     }
     co_await engine::NextFrame{};

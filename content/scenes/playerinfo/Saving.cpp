@@ -1,5 +1,6 @@
 #include "content/scenes/playerinfo/Saving.h"
 
+#include "bat/RecordVector.h"
 #include "data/GameSaveDirector.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -19,12 +20,6 @@ namespace content::playerinfo {
 
 namespace {
 
-void SetVector(ProtoData::pVector3* to, const engine::Vector3& v) {
-    to->set_x(v.x);
-    to->set_y(v.y);
-    to->set_z(v.z);
-}
-
 std::string HudText(engine::Ref<engine::Text> UIGameDirector::*field) {
     auto* hud = UIGameDirector::mInstance;
     return hud && hud->*field ? (hud->*field)->text : "";
@@ -34,8 +29,8 @@ std::optional<ProtoData::TPlayer> PlayerRecord() {
     PlayerInfo* info = PlayerInfo::mInstance;
     if (!info) return std::nullopt;
     ProtoData::TPlayer player;
-    SetVector(player.mutable_pos(), info->transform()->position());
-    SetVector(player.mutable_rot(), info->transform()->eulerAngles());
+    RecordVector::Set(player.mutable_pos(), info->transform()->position());
+    RecordVector::Set(player.mutable_rot(), info->transform()->eulerAngles());
     player.set_health(info->hp);
     player.set_hunger(info->hunger);
     player.set_thirst(info->water);
