@@ -19,98 +19,91 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
 
-// A new game of the shipped world: the store loads its tables, the play scene is built, and the
-// spawner scatters its items over the following frames. Timed: the frames from the scene's first
-// one until `frames` have run (60 a second), with the slowest frame and the items made.
-void BM_NewGameFrames(benchmark::State& state) {
+const std::filesystem::path& Folder() {
+    static const auto folder = std::filesystem::temp_directory_path() / "survival_bench_spawn";
+    return folder;
+}
+
+// A fresh save folder, the store with its tables, game file 1 current and the play scene loaded.
+void StartPlayScene() {
     auto& engine = engine::Engine::Instance();
-    engine::Log::SetEcho(false);
-    content::WorldMapLoader::Shipped();
-    const auto folder = std::filesystem::temp_directory_path() / "survival_bench_spawn";
-    const int frames = static_cast<int>(state.range(0));
-    double slowest = 0.0, spawnPass = 0.0, total = 0.0;
-    size_t items = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine.Reset();
-        std::filesystem::remove_all(folder);
-        engine::Application::SetPersistentDataPath(folder.string());
-        content::RegisterAll();
-        engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
-        for (int i = 0; i < 60 && !UserDataControl::isExcelLoad; ++i) engine.Tick(1.0f / 60.0f);
-        UserDataControl::mInstance->UpdateCurFileNumber(1);
-        engine::SceneManager::LoadScene("PlayerInfo");
-        engine.Tick(1.0f / 60.0f);  // the switch happens at the end of this frame
-        state.ResumeTiming();
+    engine.Reset();
+    std::filesystem::remove_all(Folder());
+    engine::Application::SetPersistentDataPath(Folder().string());
+    content::RegisterAll();
+    engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
+    for (int i = 0; i < 60 && !UserDataControl::isExcelLoad; ++i) engine.Tick(kFrame);
+    UserDataControl::mInstance->UpdateCurFileNumber(1);
+    engine::SceneManager::LoadScene("PlayerInfo");
+    engine.Tick(kFrame);  // the switch happens at the end of this frame
+}
+
+// The frames of one run: the slowest, the sum, and how long until the world was built.
+struct FrameTimes {
+    double slowest = 0.0, total = 0.0, built = 0.0;
+    int frames = 0;
+
+    void Run(int n) {
         const auto start = Clock::now();
-        for (int f = 0; f < frames; ++f) {
+        for (int f = 0; f < n; ++f) {
             const auto t0 = Clock::now();
-            engine.Tick(1.0f / 60.0f);
+            engine::Engine::Instance().Tick(kFrame);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             slowest = std::max(slowest, ms);
             total += ms;
-            if (spawnPass == 0.0 && SceneItemInit::mInstance && SceneItemInit::mInstance->IsWorldReady())
-                spawnPass = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (built == 0.0 && SceneItemInit::mInstance && SceneItemInit::mInstance->IsWorldReady())
+                built = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
-        items = 0;
-        for (auto* list : MySceneManager::SceneItemList) items += list->size();
+        frames += n;
     }
-    state.counters["slowest_frame_ms"] = slowest;
-    state.counters["spawn_pass_ms"] = spawnPass;
-    state.counters["items"] = static_cast<double>(items);
-    state.counters["mean_frame_ms"] =
-        total / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
-    engine.Reset();
-    std::filesystem::remove_all(folder);
+
+    void Report(benchmark::State& state) const {
+        size_t items = 0;
+        for (auto* list : MySceneManager::SceneItemList) items += list->size();
+        state.counters["items"] = static_cast<double>(items);
+        state.counters["slowest_frame_ms"] = slowest;
+        state.counters["mean_frame_ms"] = frames ? total / frames : 0.0;
+        state.counters["world_built_ms"] = built;
+        engine::Engine::Instance().Reset();
+        std::filesystem::remove_all(Folder());
+    }
+};
+
+// A new game of the shipped world: the spawner scatters its items over the first frames. Timed:
+// the frames from the scene's first one until `frames` have run (60 a second).
+void BM_NewGameFrames(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    content::WorldMapLoader::Shipped();
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartPlayScene();
+        state.ResumeTiming();
+        times.Run(static_cast<int>(state.range(0)));
+    }
+    times.Report(state);
 }
 BENCHMARK(BM_NewGameFrames)->Arg(1)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// A continued game of the shipped world: a new game is saved once, then the play scene is loaded
-// again and restores it one item a frame. Timed: the frames of the restore, as above.
+// A continued game: a new game is saved once, then the play scene is loaded again and restores it
+// one item a frame. Timed: the frames of the restore.
 void BM_ContinuedGameFrames(benchmark::State& state) {
-    auto& engine = engine::Engine::Instance();
     engine::Log::SetEcho(false);
     content::WorldMapLoader::Shipped();
-    const auto folder = std::filesystem::temp_directory_path() / "survival_bench_restore";
-    const int frames = static_cast<int>(state.range(0));
-    double slowest = 0.0, restore = 0.0, total = 0.0;
-    size_t items = 0;
+    FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
-        engine.Reset();
-        std::filesystem::remove_all(folder);
-        engine::Application::SetPersistentDataPath(folder.string());
-        content::RegisterAll();
-        engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
-        for (int i = 0; i < 60 && !UserDataControl::isExcelLoad; ++i) engine.Tick(1.0f / 60.0f);
-        UserDataControl::mInstance->UpdateCurFileNumber(1);
-        engine::SceneManager::LoadScene("PlayerInfo");
-        for (int i = 0; i < 120; ++i) engine.Tick(1.0f / 60.0f);
+        StartPlayScene();
+        for (int i = 0; i < 120; ++i) engine::Engine::Instance().Tick(kFrame);
         GameSaveDirector::mInstance->SaveDataAfterSeconds();
         engine::SceneManager::LoadScene("PlayerInfo");
-        engine.Tick(1.0f / 60.0f);
+        engine::Engine::Instance().Tick(kFrame);
         state.ResumeTiming();
-        const auto start = Clock::now();
-        for (int f = 0; f < frames; ++f) {
-            const auto t0 = Clock::now();
-            engine.Tick(1.0f / 60.0f);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            slowest = std::max(slowest, ms);
-            total += ms;
-            if (restore == 0.0 && SceneItemInit::mInstance->IsWorldReady())
-                restore = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        }
-        items = 0;
-        for (auto* list : MySceneManager::SceneItemList) items += list->size();
+        times.Run(static_cast<int>(state.range(0)));
     }
-    state.counters["slowest_frame_ms"] = slowest;
-    state.counters["restore_ms"] = restore;
-    state.counters["items"] = static_cast<double>(items);
-    state.counters["mean_frame_ms"] =
-        total / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
-    engine.Reset();
-    std::filesystem::remove_all(folder);
+    times.Report(state);
 }
 BENCHMARK(BM_ContinuedGameFrames)->Arg(700)->Unit(benchmark::kMillisecond)->Iterations(2);
 
