@@ -25,6 +25,7 @@ struct ScriptCommand {
         NewGame,
         Continue,  // count (game-file index)
         Save,
+        Clock,  // value.x (clock speed)
     };
 
     Kind kind = Kind::Frames;

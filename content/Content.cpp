@@ -4,6 +4,7 @@
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
 namespace content {
@@ -11,6 +12,7 @@ namespace content {
 void RegisterAll() {
     RegisterHudTemplates();
     RegisterWorldItemTemplates();
+    RegisterWeatherTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     playerinfo::RegisterWorldTemplates();

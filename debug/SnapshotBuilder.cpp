@@ -17,12 +17,15 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "player/AttributesManager.h"
+#include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
 #include "player/PlayerInfo.h"
 #include "ui/UIGameDirector.h"
 #include "world/MySceneManager.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneItemInit.h"
+#include "world/SceneWeatherControl.h"
+#include "world/UIRefreshDirector.h"
 
 namespace {
 
@@ -36,6 +39,22 @@ void Fill(snapshot::Vector& out, const engine::Vector3& v) {
     out.set_x(v.x);
     out.set_y(v.y);
     out.set_z(v.z);
+}
+
+void Fill(snapshot::Motion& out, const CharacterMotor& motor) {
+    out.set_grounded(motor.grounded);
+    out.set_jumping(motor.jumping.jumping);
+    out.set_in_water(motor.inWater);
+    out.set_under_water(motor.UnderWater);
+    out.set_running(motor.isRuning);
+    out.set_on_ladder(motor.onLadder);
+    out.set_fall_damage(motor.CalFallDamage);
+    Fill(*out.mutable_velocity(), motor.movement.velocity);
+    out.set_heading(motor.transform()->eulerAngles().y);
+    if (motor.cam) {
+        const float x = motor.cam->transform()->localEulerAngles().x;
+        out.set_pitch(x > 180.0f ? 360.0f - x : -x);
+    }
 }
 
 void Fill(snapshot::Stack& out, const ProtoData::BagItem& item) {
@@ -93,6 +112,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddPlayer(snap);
     AddInventory(snap);
     AddWorldItems(snap);
+    AddWeather(snap);
     return snap;
 }
 
@@ -191,6 +211,7 @@ void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
         if (info->tmp) Fill(*out.mutable_held_item(), *info->tmp);
         out.set_dead(info->isDead);
     }
+    if (auto* motor = player->GetComponent<CharacterMotor>()) Fill(*out.mutable_motion(), *motor);
 }
 
 void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
@@ -220,4 +241,28 @@ void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
             Fill(*out.mutable_position(), item->transform()->position());
             if (const auto* p = item->sceneItem->GetProperty()) out.set_durable(p->durability);
         }
+}
+
+void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
+    const auto* weather = SceneWeatherControl::mInstance;
+    if (!weather) return;
+    auto& out = *snap.mutable_weather();
+    out.set_day(weather->Current_Day);
+    out.set_time(weather->Current_Time);
+    out.set_day_part(weather->curStep);
+    out.set_is_day(weather->isDay);
+    out.set_type(static_cast<snapshot::Weather::Type>(weather->curWeather));
+    out.set_is_rain(weather->isRain);
+    out.set_dry_factor(weather->dryFactor);
+    out.set_cold_night(weather->cold_night);
+    out.set_horror_time(weather->horrorTime);
+    out.set_is_horror_time(weather->isHorrorTime);
+    out.set_horror_time_count(weather->HorrorTimeCount);
+    if (weather->isHorrorTime)
+        for (int e : weather->events) out.add_incidents(e);
+    if (const auto* hud = UIGameDirector::mInstance) {
+        if (hud->timeT) out.set_clock(hud->timeT->text);
+        if (hud->dayT) out.set_clock_day(hud->dayT->text);
+    }
+    out.set_refreshing(UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh);
 }

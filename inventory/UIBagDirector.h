@@ -9,6 +9,7 @@
 #include "inventory/BagModle.h"
 
 // The inventory service and the bag screen of the play scene.
+// Filled in later: the bag's stacks, its cells and screen, and the item use paths.
 class UIBagDirector : public engine::Behaviour {
 public:
     static inline UIBagDirector* mInstance = nullptr;

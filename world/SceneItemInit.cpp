@@ -306,7 +306,8 @@ engine::Routine SceneItemInit::SpawnPass(size_t skipped, bool reportRefresh) {
             }
         }
     }
-    if (reportRefresh) UIRefreshDirector::isRefreshFinish_item = true;
+    if (reportRefresh && UIRefreshDirector::mInstance)
+        UIRefreshDirector::mInstance->isRefreshFinish_item = true;
     co_await engine::NextFrame{};
 }
 

@@ -9,12 +9,14 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
+#include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Terrain.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "player/Ladder.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneItemSpawnerEditor.h"
 
@@ -101,8 +103,9 @@ void BuildLadder(Transform* t, const WorldMap::Building& b, int index) {
     trigger->SetIsTrigger(true);
     trigger->SetSize({0.8f, h + 1.2f, 1.0f});
     trigger->SetCenter({0.0f, (h + 1.2f) * 0.5f, 0.0f});
-    Child(ladder->transform(), "ladderBottom", {0.0f, 0.1f, 0.0f});
-    Child(ladder->transform(), "ladderTop", {-1.0f, h + 1.0f, 0.0f});
+    auto* climb = ladder->AddComponent<Ladder>();
+    climb->ladderBottom = Child(ladder->transform(), "ladderBottom", {0.0f, 0.1f, 0.0f});
+    climb->ladderTop = Child(ladder->transform(), "ladderTop", {-1.0f, h + 1.0f, 0.0f});
     auto* rails = Child(ladder->transform(), "Rails", {0.0f, h * 0.5f, 0.0f});
     rails->transform()->SetLocalScale({0.1f, h, 0.6f});
     Show(rails, PrimitiveType::Cube, kLadder);
@@ -110,6 +113,7 @@ void BuildLadder(Transform* t, const WorldMap::Building& b, int index) {
 
 void BuildBuildings(const WorldMap& map) {
     auto* root = GameObject::Create("Buildings")->transform();
+    root->gameObject()->AddComponent<engine::NavMeshSource>();  // ladders are triggers: left out
     std::map<std::string, Transform*> byArea;
     int index = 0;
     for (const auto& b : map.buildings) {
@@ -136,6 +140,7 @@ void BuildTerrain(const WorldMap& map) {
     auto data = std::make_shared<engine::TerrainData>(*map.terrain);
     go->AddComponent<engine::Terrain>()->terrainData = data;
     go->AddComponent<engine::TerrainCollider>()->SetTerrainData(data);
+    go->AddComponent<engine::NavMeshSource>();
 }
 
 // Town ground: a thin trigger on the ground that regrowth sees and refuses to plant on. Tagged like

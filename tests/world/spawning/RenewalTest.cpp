@@ -68,11 +68,11 @@ TEST_F(RenewalTest, TheNormalPassSkipsCarPointsAndReportsItsEnd) {
     const size_t cars = Cars().size();
     ASSERT_EQ(MySceneManager::SceneItemList_Food.size(), 1u);
     auto old = MySceneManager::SceneItemList_Food[0];
-    UIRefreshDirector::isRefreshFinish_item = false;
+    UIRefreshDirector::mInstance->isRefreshFinish_item = false;
     MySceneManager::mInstance->Item_Refresh();
     EXPECT_EQ(MySceneManager::SceneItemList_Food.size(), 1u);
     EXPECT_NE(MySceneManager::SceneItemList_Food[0], old);
-    EXPECT_TRUE(UIRefreshDirector::isRefreshFinish_item);
+    EXPECT_TRUE(UIRefreshDirector::mInstance->isRefreshFinish_item);
     Step();
     EXPECT_FALSE(old);
     // Cars come only from the top-up, which counts the three that are there.

@@ -25,6 +25,7 @@
 #include "world/SceneItemControl.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneItemSpawnerEditor.h"
+#include "world/UIRefreshDirector.h"
 
 // A flat floor, the player, the registry, the save director and the spawner over the shipped
 // tables and item templates. Spawn points are added before the scene comes alive; `Play` builds
@@ -95,6 +96,7 @@ protected:
         init->newItemParent_other = parent("newItemParent_other");
         init->newItemParent_car = parent("newItemParent_car");
         for (size_t i = 0; i < points.size(); ++i) AddPoint(points[i], static_cast<int>(i));
+        engine::GameObject::Create("UIRefreshDirector")->AddComponent<UIRefreshDirector>();
         content::playerinfo::BuildSaving();
     }
 
