@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "bat/RecordVector.h"
 #include "data/GameDataKit.h"

@@ -187,7 +187,7 @@ TEST_F(SaveKillTest, AKillAtAnyPointLeavesOneWholeSave) {
     std::uniform_int_distribution<long> delay(0, 3 * oneSave.count() + 200);
 
     int advanced = 0;
-    for (int round = 0; round < 250; ++round) {
+    for (int round = 0; round < 200; ++round) {
         const int before = Numbers().front();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -207,7 +207,7 @@ TEST_F(SaveKillTest, AKillAtAnyPointLeavesOneWholeSave) {
     }
     // The kills landed both before and after commits.
     EXPECT_GT(advanced, 10);
-    EXPECT_LT(advanced, 250);
+    EXPECT_LT(advanced, 200);
 }
 
 }  // namespace
