@@ -4,6 +4,7 @@
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Saving.h"
 #include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/scenes/playerinfo/WorldItems.h"
@@ -20,6 +21,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildSaving();
 }
 
 void RegisterPlayerInfoScene() {
