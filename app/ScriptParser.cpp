@@ -271,6 +271,10 @@ bool Continue(Line& line, Context&, ScriptCommand& out) {
     return n.has_value();
 }
 
+bool Save(Line& line, Context&, ScriptCommand&) {
+    return line.Arity(0, "save");
+}
+
 // The play scene's clock speed: 2 is the game's own, a day in 600 s.
 bool Clock(Line& line, Context&, ScriptCommand& out) {
     if (!line.Arity(1, "clock SPEED")) return false;
@@ -302,6 +306,7 @@ constexpr Verb kVerbs[] = {
     {"expect", Kind::Expect, Expect},
     {"newgame", Kind::NewGame, NewGame},
     {"continue", Kind::Continue, Continue},
+    {"save", Kind::Save, Save},
     {"clock", Kind::Clock, Clock},
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/ScriptParser.h"
 #include "data/GameDataKit.h"
+#include "data/GameSaveDirector.h"
 #include "data/TmpData.h"
 #include "data/UserDataControl.h"
 #include "debug/SnapshotBuilder.h"
@@ -153,6 +154,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return NewGame(c);
         case Kind::Continue:
             return Continue(c);
+        case Kind::Save:
+            return Save(c);
         case Kind::Clock:
             if (!SceneWeatherControl::mInstance) return Fail(c, "clock: this scene has no clock");
             SceneWeatherControl::mInstance->SPEED = c.value.x;
@@ -351,4 +354,18 @@ bool ScriptRunner::Continue(const ScriptCommand& c) {
                                    live.empty() ? "none" : fmt::format("{}", fmt::join(live, ", "))));
     UserDataControl::mInstance->UpdateCurFileNumber(static_cast<int>(c.count));
     return Scene(c, kPlayScene);
+}
+
+// The full save, as the pause menu runs it; one that waits for the world to be built is waited for.
+bool ScriptRunner::Save(const ScriptCommand& c) {
+    auto* director = GameSaveDirector::mInstance;
+    if (!director) return Fail(c, "save: there is no play scene to save");
+    if (!director->SaveDataAfterSeconds()) return Fail(c, "save: the game was not saved");
+    const long frames = std::lround(kTableWaitSeconds / ScriptParser::kStep);
+    for (long i = 0; GameSaveDirector::mInstance && GameSaveDirector::mInstance->SaveWaiting(); ++i) {
+        if (i == frames)
+            return Fail(c, fmt::format("save: still waiting for the world after {} s", kTableWaitSeconds));
+        Frame();
+    }
+    return true;
 }

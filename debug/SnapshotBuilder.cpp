@@ -26,6 +26,9 @@
 #include "player/PlayerInfo.h"
 #include "player/Weapon.h"
 #include "ui/UIGameDirector.h"
+#include "world/MySceneManager.h"
+#include "world/SceneItemControl.h"
+#include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
 #include "world/UIRefreshDirector.h"
 
@@ -126,6 +129,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddHud(snap);
     AddPlayer(snap);
     AddInventory(snap);
+    AddWorldItems(snap);
     AddWeather(snap);
     return snap;
 }
@@ -254,6 +258,20 @@ void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
 
     auto equipment = ReadStored<ProtoData::EquipmentItemColl>("/equipmentItem_");
     for (const auto& item : equipment.unit()) Fill(*snap.add_equipment(), item);
+}
+
+void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
+    if (!SceneItemInit::mInstance) return;
+    snap.set_world_built(SceneItemInit::mInstance->IsWorldReady());
+    for (const auto* list : MySceneManager::SceneItemList)
+        for (const auto& item : *list) {
+            if (!item) continue;
+            auto& out = *snap.add_world_items();
+            out.set_id(item->sceneItem->Id);
+            out.set_type(SceneItemControl::TypeToString(item->sceneItem->Type));
+            Fill(*out.mutable_position(), item->transform()->position());
+            if (const auto* p = item->sceneItem->GetProperty()) out.set_durable(p->durability);
+        }
 }
 
 void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {

@@ -21,5 +21,6 @@ private:
     static void AddHud(snapshot::GameSnapshot& snap);
     static void AddPlayer(snapshot::GameSnapshot& snap);
     static void AddInventory(snapshot::GameSnapshot& snap);
+    static void AddWorldItems(snapshot::GameSnapshot& snap);
     static void AddWeather(snapshot::GameSnapshot& snap);
 };

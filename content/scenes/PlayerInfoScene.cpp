@@ -5,6 +5,7 @@
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Saving.h"
 #include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/scenes/playerinfo/WorldItems.h"
@@ -22,6 +23,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildHeldItems();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildSaving();
 }
 
 void RegisterPlayerInfoScene() {

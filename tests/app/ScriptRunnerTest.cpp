@@ -86,6 +86,7 @@ const Case kCases[] = {
     {"NewGameWithAWordForAPack", "newgame all\n", 2, "the coin-shop entry must be a whole number"},
     {"NewGameWithAnUnknownPack", "newgame 99\n", 1, "newgame: the coin shop has no entry 99"},
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
+    {"SaveOutsidePlay", "save\n", 1, "t.script:1: save: there is no play scene to save"},
     {"ClockOutsidePlay", "clock 20\n", 1, "clock: this scene has no clock"},
     // And one that holds.
     {"Passes", "# boot\nframes 2  # two more\nexpect scene == \"Start\"\n", 0,
