@@ -6,6 +6,7 @@
 #include "player/AnimationTest.h"
 #include "player/AnimationUse.h"
 #include "player/Flashlight.h"
+#include "player/KwWalkSway.h"
 #include "player/Projectile.h"
 #include "tests/player/held/HeldFixture.h"
 
@@ -103,6 +104,27 @@ TEST_F(ClipsTest, SeekerWithoutTargetKeepsItsCourse) {
     engine::Object::DestroyImmediate(gone);
     StepSeconds(0.9f, 0.02f);
     EXPECT_NEAR(engine::Math::Angle(go->transform()->forward(), engine::Math::Forward), 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace heldtest
+
+namespace heldtest {
+namespace {
+
+// Standing still the view settles back to the local origin; in water it snaps there.
+TEST_F(HeldTest, WalkSwaySettlesStillAndSnapsInWater) {
+    auto* sway = holderObj->AddComponent<KwWalkSway>();
+    Step(1, 0.02f);
+    holderObj->transform()->SetLocalPosition({0.1f, 0.1f, 0.0f});
+    StepSeconds(0.5f, 0.02f);
+    const float settled = engine::Math::Magnitude(holderObj->transform()->localPosition());
+    EXPECT_LT(settled, 0.1f);
+    EXPECT_GT(settled, 0.0f);
+    motor->inWater = true;
+    Step(2, 0.02f);
+    EXPECT_EQ(holderObj->transform()->localPosition(), engine::Math::Zero);
+    EXPECT_EQ(sway->timer, 0.0f);
 }
 
 }  // namespace
