@@ -3,6 +3,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
+#include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
@@ -13,6 +14,7 @@ void RegisterAll() {
     RegisterHudTemplates();
     RegisterWorldItemTemplates();
     RegisterWeatherTemplates();
+    RegisterGatheringTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     playerinfo::RegisterWorldTemplates();
