@@ -7,9 +7,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Gui.h"
-#include "ui/UIGameDirector.h"
 #include "world/LetterLogic.h"
 #include "world/LetterManager.h"
+#include "world/TapIcon.h"
 #include "world/UIRefreshDirector.h"
 
 void LetterIconShow::Start() {
@@ -22,18 +22,9 @@ engine::Vector3 LetterIconShow::Anchor() const {
     return cam->WorldToScreenPoint(transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f));
 }
 
-bool LetterIconShow::IsFacedOnMainScreen() const {
-    if (!cam) return false;
-    if (!UIGameDirector::mInstance || UIGameDirector::mInstance->curUIModle != UIModle::main) return false;
-    const engine::Vector3 letter = transform()->position();
-    const engine::Vector3 eye = cam->transform()->position();
-    const engine::Vector3 offset(letter.x - eye.x, 0.0f, letter.z - eye.z);
-    return engine::Math::Dot(cam->transform()->forward(), offset) > kFacing;
-}
-
 void LetterIconShow::Update() {
     if (!cam) cam = engine::Camera::main();
-    istrigger = IsFacedOnMainScreen();
+    istrigger = TapIcon::IsFacedOnMainScreen(cam.get(), transform()->position());
     if (!istrigger) return;
     const engine::Vector3 a = Anchor();
     const float w = static_cast<float>(engine::Screen::width());

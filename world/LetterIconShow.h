@@ -17,7 +17,6 @@ public:
     static constexpr float kHeight = 0.04f;
     static constexpr float kTapHalfWidth = 0.03f;
     static constexpr float kTapHalfHeight = 0.04f;
-    static constexpr float kFacing = 0.2f;
 
     bool istrigger = false;
     std::shared_ptr<engine::Texture2D> pickUpIcon;
@@ -30,6 +29,5 @@ public:
 private:
     // The letter's anchor on the screen, in pixels from the bottom left.
     engine::Vector3 Anchor() const;
-    bool IsFacedOnMainScreen() const;
     void PickUp();
 };
