@@ -97,6 +97,10 @@ TEST_F(FellingTest, AFelledTreeGivesOneToThreeWoodTwoSecondsLaterAndGoesAfterThi
     EXPECT_EQ(tree->tree_part->transform()->position().y, trunkY);
     StepSeconds(1.9f, 0.02f);
     EXPECT_EQ(Loose("Wood"), 0);
+    // Pushed at its top, the trunk tips away from the player.
+    const engine::Vector3 up = tree->tree_part->transform()->up();
+    EXPECT_GT(up.z, 0.05f);
+    EXPECT_NEAR(up.x, 0.0f, 0.01f);
     StepSeconds(0.2f, 0.02f);
     const int wood = Loose("Wood");
     EXPECT_GE(wood, 1);
