@@ -254,8 +254,14 @@ bool Expect(Line& line, Context&, ScriptCommand& out) {
     return out.expect.has_value() || line.Fail(error);
 }
 
-bool NewGame(Line& line, Context&, ScriptCommand&) {
-    return line.Arity(0, "newgame");
+// With a coin-shop entry the game starts with its pack, as when the start menu sold one.
+bool NewGame(Line& line, Context&, ScriptCommand& out) {
+    out.count = -1;
+    if (line.argc() == 0) return true;
+    if (!line.Arity(1, "newgame [PACK]")) return false;
+    auto n = line.Integer(0, 0, 2147483647L, "the coin-shop entry");
+    out.count = n.value_or(0);
+    return n.has_value();
 }
 
 bool Continue(Line& line, Context&, ScriptCommand& out) {

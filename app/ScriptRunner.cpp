@@ -10,6 +10,7 @@
 
 #include "app/ScriptParser.h"
 #include "data/GameDataKit.h"
+#include "data/TmpData.h"
 #include "data/UserDataControl.h"
 #include "debug/SnapshotBuilder.h"
 #include "engine/Engine.h"
@@ -325,6 +326,15 @@ bool ScriptRunner::WaitForTables(const ScriptCommand& c) {
 // written, and the play scene loads.
 bool ScriptRunner::NewGame(const ScriptCommand& c) {
     if (!WaitForTables(c)) return false;
+    if (c.count >= 0) {
+        const auto& packs = GameDataKit::GetAppPurchaseDictionary();
+        auto pack = packs.find(static_cast<int>(c.count));
+        if (pack == packs.end())
+            return Fail(c, fmt::format("newgame: the coin shop has no entry {}", c.count));
+        auto* carrier = engine::GameObject::Create("TmpData");
+        engine::Object::DontDestroyOnLoad(carrier);
+        carrier->AddComponent<TmpData>()->data = pack->second;
+    }
     UserDataControl::mInstance->UpdateCurFileNumber(GameDataKit::GetAllGamefileIndex() + 1);
     return Scene(c, kPlayScene);
 }

@@ -3,6 +3,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
+#include "content/templates/BagItemTemplates.h"
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/WeatherTemplates.h"
@@ -12,6 +13,7 @@ namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
+    RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
     RegisterWeatherTemplates();
     RegisterGatheringTemplates();

@@ -20,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "inventory/UIBagDirector.h"
 #include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CharacterMotor.h"
@@ -221,6 +222,13 @@ void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
 }
 
 void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
+    if (const UIBagDirector* live = UIBagDirector::mInstance) {
+        for (const auto& item : UIBagDirector::curBagItemList) Fill(*snap.add_bag(), *item);
+        for (const auto& item : live->curShortCutArray)
+            if (item) Fill(*snap.add_shortcut_bar(), *item);
+        for (const auto& item : UIBagDirector::curEquipmentItemList) Fill(*snap.add_equipment(), *item);
+        return;
+    }
     auto bag = ReadStored<ProtoData::BagItemColl>("/bagItem_");
     std::vector<const ProtoData::BagItem*> onBar;
     for (const auto& item : bag.unit()) {

@@ -17,6 +17,7 @@
 #include "player/DeBuffControl.h"
 #include "player/JoyStickManager.h"
 #include "ui/RefreshPanelFadeIn.h"
+#include "ui/UITextIds.h"
 #include "world/SceneWeatherControl.h"
 #include "world/UIRefreshDirector.h"
 
@@ -91,6 +92,7 @@ void UIGameDirector::CanvasSkip(const std::string& name) {
         ShowOwner(npc->NPCNameT, false);
         ShowOwner(npc->NPCBtn, false);
     }
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->ViewSkipAllClear();
     SetCanvasMode(name);
 }
 
@@ -288,11 +290,11 @@ void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
 }
 
 void UIGameDirector::TipsLockBtnOnClick() {
-    TipsGeneralLoading(LanguageSeting::GetString(20021));
+    TipsGeneralLoading(LanguageSeting::GetString(UITextIds::kPurchaseWaiting));
 }
 
 void UIGameDirector::CallBack_Fail() {
-    TipsGeneralText(LanguageSeting::GetString(20022));
+    TipsGeneralText(LanguageSeting::GetString(UITextIds::kPurchaseFailed));
 }
 
 // --- Notices and the tip line --------------------------------------------------------------------
@@ -369,6 +371,10 @@ void UIGameDirector::Remove_oneDebuff(int index) {
     auto* bar = debuffBarObj->transform();
     if (index < bar->childCount()) engine::Object::DestroyImmediate(bar->GetChild(index)->gameObject());
     if (DebuffCount() == 0) debuffBarObj->SetActive(false);
+}
+
+void UIGameDirector::ShowColdTip(bool show) {
+    Show(tips_coldObj, show);
 }
 
 void UIGameDirector::ShowUISingleIcon_Torch() {

@@ -1,5 +1,6 @@
 #include "content/scenes/PlayerInfoScene.h"
 
+#include "content/scenes/playerinfo/BagScreen.h"
 #include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
@@ -15,6 +16,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildNavigation();
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
+    playerinfo::BuildBagScreen();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
