@@ -4,6 +4,7 @@
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/BagItemTemplates.h"
+#include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
     RegisterWeatherTemplates();
+    RegisterGatheringTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     playerinfo::RegisterWorldTemplates();

@@ -1,6 +1,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
@@ -22,6 +23,7 @@ void BuildPlayerInfoScene() {
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
     playerinfo::BuildSaving();
+    playerinfo::BuildGathering();
 }
 
 void RegisterPlayerInfoScene() {
