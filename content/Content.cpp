@@ -4,6 +4,7 @@
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/BagItemTemplates.h"
+#include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/WeatherTemplates.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     RegisterWorldItemTemplates();
     RegisterPlayerWeaponTemplates();
     RegisterWeatherTemplates();
+    RegisterGatheringTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     playerinfo::RegisterWorldTemplates();

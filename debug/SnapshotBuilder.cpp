@@ -1,5 +1,7 @@
 #include "debug/SnapshotBuilder.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <google/protobuf/util/json_util.h>
 
 #include <algorithm>
@@ -11,14 +13,17 @@
 #include "data/GameDataKit.h"
 #include "data/UserDataControl.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "inventory/UIBagDirector.h"
+#include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
@@ -26,10 +31,13 @@
 #include "player/PlayerInfo.h"
 #include "player/Weapon.h"
 #include "ui/UIGameDirector.h"
+#include "world/CollectionManager.h"
+#include "world/LetterManager.h"
 #include "world/MySceneManager.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
+#include "world/TreeManager.h"
 #include "world/UIRefreshDirector.h"
 
 namespace {
@@ -131,6 +139,8 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddInventory(snap);
     AddWorldItems(snap);
     AddWeather(snap);
+    AddGathering(snap);
+    AddLetters(snap);
     return snap;
 }
 
@@ -296,4 +306,67 @@ void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
         if (hud->dayT) out.set_clock_day(hud->dayT->text);
     }
     out.set_refreshing(UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh);
+}
+
+namespace {
+
+// Active sub-areas by key, and what stands in them.
+void AddAreas(const TreeManager::SubAreas& areas, google::protobuf::RepeatedField<int32_t>& keys,
+              int& standing) {
+    for (const auto& [key, area] : areas) {
+        if (!area || !area->gameObject()->activeInHierarchy()) continue;
+        keys.Add(key);
+        standing += area->childCount();
+    }
+}
+
+int LooseCount(const std::string& itemName) {
+    int n = 0;
+    for (const auto& root : engine::Engine::Instance().roots())
+        if (!root->IsDestroyed() && root->name == itemName + "(Clone)") ++n;
+    return n;
+}
+
+int ChildrenOf(const engine::Ref<engine::GameObject>& node) {
+    return node ? node->transform()->childCount() : 0;
+}
+
+}  // namespace
+
+void SnapshotBuilder::AddGathering(snapshot::GameSnapshot& snap) {
+    const auto* trees = TreeManager::mInstance;
+    const auto* gather = CollectionManager::mInstance;
+    if (!trees && !gather) return;
+    auto& out = *snap.mutable_gathering();
+    if (trees) {
+        out.set_rebuilding(trees->is_refresh);
+        int treesNear = 0, rocksNear = 0;
+        AddAreas(trees->mTreeSubAreaDics, *out.mutable_tree_areas(), treesNear);
+        AddAreas(trees->mMineSubAreaDics, *out.mutable_rock_areas(), rocksNear);
+        out.set_trees_near(treesNear);
+        out.set_rocks_near(rocksNear);
+    }
+    if (gather) {
+        out.set_terrain_trees(gather->m_terrainData ? gather->m_terrainData->treeInstanceCount() : 0);
+        out.set_triggers(ChildrenOf(gather->obj_treeNodes) + ChildrenOf(gather->obj_mineralNodes));
+        out.set_regrowing(gather->Is_refresh);
+    }
+    out.set_loose_wood(LooseCount("Wood"));
+    out.set_loose_stone(LooseCount("Stone"));
+    out.set_loose_sticks(LooseCount("Stick"));
+    out.set_loose_flints(LooseCount("Flint"));
+}
+
+void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
+    const auto* letters = LetterManager::mInstance;
+    if (!letters) return;
+    auto& out = *snap.mutable_letters();
+    out.set_states(fmt::format("{}", fmt::join(letters->l, "_")));
+    out.set_saved(engine::Prefs::GetString(LetterManager::Key(), ""));
+    for (int i = 0; i < static_cast<int>(letters->Letters_M.size()); ++i) {
+        const auto& spot = letters->Letters_M[i];
+        if (spot && spot->activeInHierarchy()) out.add_in_world(i + 1);
+    }
+    if (const auto* notebook = UINotebookDirector::mInstance)
+        for (const auto& [id, status] : notebook->curletterStatusDic) out.add_found(id);
 }

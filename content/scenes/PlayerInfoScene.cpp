@@ -1,6 +1,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/HeldItems.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
@@ -24,6 +25,7 @@ void BuildPlayerInfoScene() {
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
     playerinfo::BuildSaving();
+    playerinfo::BuildGathering();
 }
 
 void RegisterPlayerInfoScene() {

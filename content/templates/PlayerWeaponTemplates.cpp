@@ -15,7 +15,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
@@ -34,7 +33,6 @@
 #include "player/WeaponsAnimation.h"
 #include "world/FXDelayDestroy.h"
 #include "world/SignalshellLogic.h"
-#include "world/TreeLogic.h"
 
 namespace content {
 
@@ -354,20 +352,6 @@ void BuildBulletHole(GameObject& root) {
     root.AddComponent<BulletHole>()->bulletHoleMesh = mark;
 }
 
-// A tree that a blow may fell; it stands in for a tree of the world that had no logic yet.
-void BuildTreeCut(GameObject& root) {
-    root.tag = "Tree";
-    auto* c = root.AddComponent<engine::CapsuleCollider>();
-    c->SetRadius(0.35f);
-    c->SetHeight(7.0f);
-    c->SetCenter({0.0f, 3.5f, 0.0f});
-    auto* trunk = Child(root, "Trunk", {0.0f, 2.5f, 0.0f});
-    Show(*trunk, PrimitiveType::Cylinder, {0.6f, 2.5f, 0.6f}, {0.40f, 0.27f, 0.15f, 1.0f});
-    auto* crown = Child(root, "Crown", {0.0f, 6.0f, 0.0f});
-    Show(*crown, PrimitiveType::Sphere, Vector3(4.0f), {0.18f, 0.42f, 0.16f, 1.0f});
-    root.AddComponent<TreeLogic>();
-}
-
 }  // namespace
 
 void RegisterPlayerWeaponTemplates() {
@@ -385,7 +369,6 @@ void RegisterPlayerWeaponTemplates() {
         BuildEffect(root, {1.0f, 0.8f, 0.2f, 1.0f}, 0.05f, 0.4f);
     });
     engine::ObjectTemplate::Register(kBulletHole, BuildBulletHole);
-    engine::ObjectTemplate::Register(Weapon::kTreeCutPath, BuildTreeCut);
 
     RegisterView(HandTuning(false));
     RegisterView(HandTuning(true));

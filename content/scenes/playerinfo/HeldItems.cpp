@@ -16,7 +16,6 @@
 #include "player/PlayerInfo.h"
 #include "player/WeaponsAnimation.h"
 #include "ui/UIPlayDirector.h"
-#include "world/TreeManager.h"
 
 namespace content::playerinfo {
 
@@ -104,7 +103,6 @@ void BuildHeldItems() {
         engine::Log::Warning("HeldItems: the scene has no main camera; the player holds nothing");
         return;
     }
-    if (!GameObject::Find("TreeManager")) GameObject::Create("TreeManager")->AddComponent<TreeManager>();
     camera->gameObject()->AddComponent<CameraRayCheckItemInfo>();
     AddTorchLight(camera);
 

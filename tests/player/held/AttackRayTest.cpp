@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Blows, BlowTest, ::testing::ValuesIn(kBlows),
 
 TEST_F(HeldTest, ThreeChopsFellATreeAndAFelledTreeOnlySwishes) {
     GameObject* tree = Target("Tree", "Tree");
-    tree->AddComponent<TreeLogic>();
+    tree->AddComponent<TreeLogic>()->collider_01 = tree;
     auto axe = Hold("300105", "Fire Axe", "Weapon", 0, 50);
     special().woodGather = 34.0f;
     for (int i = 0; i < 3; ++i) Swing(*this, HeldWeapon());

@@ -4,6 +4,7 @@
 
 #include "bat/Save.pb.h"
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
 #include "engine/GameObject.h"
@@ -49,6 +50,7 @@ protected:
         UIBagDirector::curEquipmentItemList.clear();
         content::RegisterHudTemplates();
         content::RegisterPlayerWeaponTemplates();
+        content::RegisterGatheringTemplates();
         auto& e = engine();
         e.BeginBuild();
         engine::GameObject::Create("AttributesManager")->AddComponent<AttributesManager>();
