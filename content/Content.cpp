@@ -6,6 +6,7 @@
 #include "content/templates/BagItemTemplates.h"
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterHudTemplates();
     RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
+    RegisterPlayerWeaponTemplates();
     RegisterWeatherTemplates();
     RegisterGatheringTemplates();
     RegisterPlayerInfoScene();

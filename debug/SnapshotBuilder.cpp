@@ -20,12 +20,16 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
+#include "player/ItemSticker.h"
 #include "player/PlayerInfo.h"
+#include "player/Weapon.h"
 #include "ui/UIGameDirector.h"
 #include "world/CollectionManager.h"
 #include "world/LetterManager.h"
@@ -63,6 +67,19 @@ void Fill(snapshot::Motion& out, const CharacterMotor& motor) {
     if (motor.cam) {
         const float x = motor.cam->transform()->localEulerAngles().x;
         out.set_pitch(x > 180.0f ? 360.0f - x : -x);
+    }
+}
+
+void Fill(snapshot::HeldView& out, const ItemSticker& holder) {
+    if (auto* weapon = holder.GetComponentInChildren<Weapon>()) {
+        out.set_name(weapon->gameObject()->name);
+        out.set_current_ammo(weapon->currentAmmo);
+        out.set_firing(weapon->isfire);
+    }
+    if (auto* camera = engine::Camera::main()) {
+        out.set_field_of_view(camera->fieldOfView);
+        auto* lamp = camera->GetComponentInChildren<engine::Light>(true);
+        out.set_torch_light(lamp && lamp->enabled());
     }
 }
 
@@ -197,6 +214,10 @@ void SnapshotBuilder::AddHud(snapshot::GameSnapshot& snap) {
     AddDialog(out, hud->tips_buttonObj, hud->tips_buttonT);
     AddDialog(out, hud->tips_LockObj, hud->tips_lockT);
     for (const auto& line : hud->noticeList) out.add_notices(line);
+    if (hud->cilp && hud->cilp->activeInHierarchy())
+        if (auto* text = hud->cilp->GetComponentInChildren<engine::Text>()) out.set_clip_counter(text->text);
+    if (hud->torchNodeObj) out.set_torch_meter_shown(hud->torchNodeObj->activeInHierarchy());
+    if (hud->torchImg) out.set_torch_meter(hud->torchImg->fillAmount());
 }
 
 void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
@@ -221,8 +242,10 @@ void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
     if (auto* info = player->GetComponent<PlayerInfo>()) {
         if (info->tmp) Fill(*out.mutable_held_item(), *info->tmp);
         out.set_dead(info->isDead);
+        out.set_crouched(info->crawldown);
     }
     if (auto* motor = player->GetComponent<CharacterMotor>()) Fill(*out.mutable_motion(), *motor);
+    if (auto* holder = ItemSticker::mInstance) Fill(*out.mutable_held_view(), *holder);
 }
 
 void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {

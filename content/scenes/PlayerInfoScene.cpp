@@ -2,6 +2,7 @@
 
 #include "content/scenes/playerinfo/BagScreen.h"
 #include "content/scenes/playerinfo/Gathering.h"
+#include "content/scenes/playerinfo/HeldItems.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
@@ -20,6 +21,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildBagScreen();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
+    playerinfo::BuildHeldItems();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
     playerinfo::BuildSaving();

@@ -8,6 +8,7 @@
 #include "content/scenes/playerinfo/Player.h"
 #include "content/templates/BagItemTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 #include "data/GameDataKit.h"
 #include "data/UserDataControl.h"
@@ -34,6 +35,8 @@ protected:
         content::RegisterHudTemplates();
         content::RegisterWorldItemTemplates();
         content::RegisterBagItemTemplates();
+        // The hand shows only items that have a held view.
+        content::RegisterPlayerWeaponTemplates();
         UIBagDirector::ClearStaticData();
         engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
         for (int i = 0; i < 60 && !UserDataControl::isExcelLoad; ++i) Step();
