@@ -1,6 +1,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Weather.h"
@@ -14,6 +15,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildNavigation();
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
+    playerinfo::BuildMap();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
