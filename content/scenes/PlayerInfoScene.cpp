@@ -1,5 +1,6 @@
 #include "content/scenes/PlayerInfoScene.h"
 
+#include "content/scenes/Settings.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
@@ -16,6 +17,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildMap();
+    playerinfo::BuildPauseSettings();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
