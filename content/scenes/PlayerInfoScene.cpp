@@ -1,6 +1,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/Settings.h"
+#include "content/scenes/playerinfo/DebugTools.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
@@ -22,6 +23,8 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildRecording();
+    playerinfo::BuildDebugTools();
 }
 
 void RegisterPlayerInfoScene() {
