@@ -8,19 +8,27 @@
 
 #include "bat/Records.h"
 #include "bat/Save.pb.h"
+#include "data/GameConfigurate.h"
 #include "data/GameDataKit.h"
 #include "data/UserDataControl.h"
+#include "debug/TestUIDirector.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/ui/RectTransform.h"
+#include "inventory/UIBagDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
 #include "player/PlayerInfo.h"
+#include "ui/SettingControl.h"
 #include "ui/UIGameDirector.h"
+#include "ui/UIMapDirector.h"
 #include "world/SceneWeatherControl.h"
 #include "world/UIRefreshDirector.h"
 
@@ -109,6 +117,8 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddPlayer(snap);
     AddInventory(snap);
     AddWeather(snap);
+    AddMapAndSettings(snap);
+    AddDebugTools(snap);
     return snap;
 }
 
@@ -247,4 +257,38 @@ void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
         if (hud->dayT) out.set_clock_day(hud->dayT->text);
     }
     out.set_refreshing(UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh);
+}
+
+void SnapshotBuilder::AddMapAndSettings(snapshot::GameSnapshot& snap) {
+    auto* settings = snap.mutable_settings();
+    settings->set_rotate_factor(
+        engine::Prefs::GetFloat(SettingControl::kRotateFactor, SettingControl::kRotateDefault));
+    settings->set_sound_factor(
+        engine::Prefs::GetFloat(SettingControl::kSoundFactor, SettingControl::kSoundDefault));
+    settings->set_android_dpi(
+        engine::Prefs::GetFloat(SettingControl::kAndroidDpi, SettingControl::kAndroidDpiDefault));
+    settings->set_listener_volume(engine::AudioListener::volume());
+
+    auto* canvas = engine::GameObject::Find("Canvas-map");
+    auto* map = canvas ? canvas->GetComponent<UIMapDirector>() : nullptr;
+    if (!map) return;
+    auto* out = snap.mutable_map();
+    if (map->pointObj)
+        if (auto* rt = map->pointObj->GetComponent<engine::RectTransform>()) {
+            out->set_marker_x(rt->anchoredPosition.x);
+            out->set_marker_y(rt->anchoredPosition.y);
+        }
+    if (map->arrowMianObj) out->set_arrow(map->arrowMianObj->transform()->eulerAngles().z);
+}
+
+void SnapshotBuilder::AddDebugTools(snapshot::GameSnapshot& snap) {
+    auto* out = snap.mutable_debug_tools();
+    out->set_test_switch(GameConfigurate::Test);
+    out->set_bag_stacks(ClampToInt32(UIBagDirector::curBagItemList.size()));
+    auto* go = engine::GameObject::Find("TestUIDirector");
+    auto* director = go ? go->GetComponent<TestUIDirector>() : nullptr;
+    if (!director) return;
+    out->set_cheat_canvas_shown(director->testCanvas && director->testCanvas->activeInHierarchy());
+    for (const auto& spawned : director->spawned)
+        if (spawned) out->add_spawned(spawned->name);
 }

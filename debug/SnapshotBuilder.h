@@ -22,4 +22,6 @@ private:
     static void AddPlayer(snapshot::GameSnapshot& snap);
     static void AddInventory(snapshot::GameSnapshot& snap);
     static void AddWeather(snapshot::GameSnapshot& snap);
+    static void AddMapAndSettings(snapshot::GameSnapshot& snap);
+    static void AddDebugTools(snapshot::GameSnapshot& snap);
 };

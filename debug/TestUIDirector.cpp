@@ -121,6 +121,8 @@ void TestUIDirector::InitButton(const std::string& name, engine::Transform* pare
     ++initCount;
     if (!button) return;
     button->gameObject()->SetActive(true);
+    // Named after its label, so a test can find it by path.
+    button->gameObject()->name = name;
     button->transform()->SetParent(parent, false);
     if (button->transform()->childCount() > 0)
         if (auto* label = button->transform()->GetChild(0)->GetComponent<engine::Text>()) label->text = name;
@@ -255,7 +257,9 @@ void TestUIDirector::OpenViewSubZombie(const std::string& name) {
 
 void TestUIDirector::Spawn(const engine::ObjectTemplate& original) {
     auto* go = original.Instantiate(SpawnPoint(), engine::Quaternion(1, 0, 0, 0));
-    if (go) go->SetActive(true);
+    if (!go) return;
+    go->SetActive(true);
+    spawned.emplace_back(go);
 }
 
 engine::Vector3 TestUIDirector::SpawnPoint() const {
@@ -274,6 +278,10 @@ void TestUIDirector::BackBtnClicked() {
 }
 
 void TestUIDirector::OnBtnOnlick(std::shared_ptr<ProtoData::BagItem> data) {
-    if (!data || !UIBagDirector::mInstance) return;
+    if (!data) return;
+    if (!UIBagDirector::mInstance) {
+        engine::Log::Warning("test canvas: no bag in this scene for {}", data->name());
+        return;
+    }
     UIBagDirector::mInstance->GetProps(std::move(data), UIBagDirector::shortCut_MAX);
 }

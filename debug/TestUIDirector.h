@@ -50,6 +50,8 @@ public:
     // Set by the scene; templates missing from the build are left out.
     std::vector<std::shared_ptr<engine::ObjectTemplate>> mZombiePrefabs;
     tsl::ordered_map<std::string, std::shared_ptr<engine::ObjectTemplate>> mZombiePrefabsMap;
+    // What the canvas spawned, for whoever checks on it.
+    std::vector<engine::Ref<engine::GameObject>> spawned;
 
     void Awake() override;
     void Start() override;
