@@ -183,6 +183,12 @@ void TestUIDirector::OpenViewSubItem(const std::string& type) {
     });
 }
 
+std::vector<std::shared_ptr<ProtoData::BagItem>> TestUIDirector::ItemsOfKind(const std::string& type) {
+    std::vector<std::shared_ptr<ProtoData::BagItem>> items;
+    ForEachRow(type, [&](std::shared_ptr<ProtoData::BagItem> row) { items.push_back(std::move(row)); });
+    return items;
+}
+
 std::shared_ptr<ProtoData::BagItem> TestUIDirector::MakeItem(const std::string& type, const std::string& id) {
     std::shared_ptr<ProtoData::BagItem> found;
     ForEachRow(type, [&](std::shared_ptr<ProtoData::BagItem> row) {

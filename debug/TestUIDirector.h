@@ -73,6 +73,9 @@ public:
     engine::Vector3 RayDetection(const engine::Vector3& origin) const;
     // A new stack of one unit of a table row of the kind `type`; null for an unknown id or kind.
     static std::shared_ptr<ProtoData::BagItem> MakeItem(const std::string& type, const std::string& id);
+    // One new stack of one unit per row of the kind's table ("Drug" ... "Staff"), in table order;
+    // empty for any other kind.
+    static std::vector<std::shared_ptr<ProtoData::BagItem>> ItemsOfKind(const std::string& type);
 
     // The spawn point ahead of the player.
     engine::Vector3 SpawnPoint() const;

@@ -63,10 +63,13 @@ void BuildPauseSettings() {
     if (!menu) return;
     auto* node = menu->transform()->Find("SettingNode");
     engine::GameObject* panel = node ? node->gameObject() : nullptr;
-    if (!panel)
+    if (!panel) {
+        // Without a pause menu of its own the scene keeps the panel closed.
         panel = content::ui::MakeImage(menu, "SettingNode", {{0.5f, 0.5f}, {0, 0}, {600, 420}},
                                        {0.08f, 0.08f, 0.1f, 0.85f})
                     ->gameObject();
+        panel->SetActive(false);
+    }
     engine::TouchPad* pad = nullptr;
     if (auto* go = engine::GameObject::Find("/Canvas-main/PlayerControl/LookPad"))
         pad = go->GetComponent<engine::TouchPad>();

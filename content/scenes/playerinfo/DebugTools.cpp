@@ -6,6 +6,8 @@
 #include "content/UiBuild.h"
 #include "data/GameConfigurate.h"
 #include "debug/GMOnGUI.h"
+#include "debug/GUIForTest.h"
+#include "debug/GUITestBtnPrefab.h"
 #include "debug/ShowDebugInfo.h"
 #include "debug/TestUIDirector.h"
 #include "engine/Log.h"
@@ -13,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/ClipwellManger.h"
 #include "ui/UIRecordDirector.h"
 
@@ -62,6 +65,78 @@ void BuildCheatCanvas() {
         engine::Log::Info("test canvas: {} of the creature templates are not in this build", missing);
 }
 
+engine::Button* PanelButton(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                            const std::string& label) {
+    return content::ui::MakeButton(parent, name, {kCentre, at, {140, 44}}, label, kButton);
+}
+
+template <typename Handler>
+void OnPress(engine::Button* button, GUIForTest* panel, Handler handler) {
+    button->onClick.Add(panel, handler);
+}
+
+// The item test panel, opened by its "items" button beside the cheat canvas's "test" button.
+void BuildItemPanel(engine::GameObject* canvas) {
+    auto* root = engine::GameObject::Create("GUIForTest");
+    auto* panel = root->AddComponent<GUIForTest>();
+    auto* open =
+        content::ui::MakeButton(canvas, "ItemsBtn", {kTopLeft, {110, 0}, {100, 30}}, "items", kButton);
+    OnPress(open, panel, &GUIForTest::On_TestBtnPressed);
+
+    auto* props =
+        content::ui::MakeImage(canvas, "Props", {kCentre, {0, -10}, {720, 520}}, kPanel)->gameObject();
+    panel->PropsObj = props;
+
+    auto* level1 = content::ui::MakeStretched(props, "Level1");
+    const char* kinds[] = {"Drug", "Food", "Weapon", "Armor", "Tool", "Staff"};
+    for (int i = 0; i < 6; ++i)
+        panel->btnObjs.emplace_back(
+            PanelButton(level1, kinds[i], {-160.0f + 160.0f * (i % 3), 120.0f - 60.0f * (i / 3)}, kinds[i]));
+    OnPress(PanelButton(level1, "SpecialBtn", {-80, -40}, "special"), panel,
+            &GUIForTest::On_SpecialBtnPressed);
+    OnPress(PanelButton(level1, "OtherBtn", {80, -40}, "other"), panel, &GUIForTest::OnOther_BtnPressed);
+    OnPress(PanelButton(level1, "BackBtn", {0, -200}, "close"), panel, &GUIForTest::On_Level1_BackBtnPressed);
+    panel->level1Obj = level1;
+
+    auto* level2 = content::ui::MakeStretched(props, "Level2");
+    panel->numberT =
+        content::ui::MakeLabel(level2, "Number", {kTopLeft, {20, -10}, {120, 30}}, "", 20, kWhite);
+    auto* view =
+        content::ui::MakeImage(level2, "ScrollView", {kCentre, {0, 10}, {600, 350}}, {0, 0, 0, 0.3f});
+    view->gameObject()->AddComponent<engine::ScrollRect>();
+    panel->scrollviewObj = view->gameObject();
+    OnPress(PanelButton(level2, "BackBtn", {0, -200}, "back"), panel, &GUIForTest::On_Level2_BackBtnPressed);
+    level2->SetActive(false);
+    panel->level2Obj = level2;
+
+    auto* level3 = content::ui::MakeStretched(props, "Level3");
+    OnPress(PanelButton(level3, "RefreshBtn", {0, 40}, "refresh"), panel,
+            &GUIForTest::OnOther_RefreshBtnPressed);
+    OnPress(PanelButton(level3, "BackBtn", {0, -200}, "back"), panel, &GUIForTest::On_Level2_BackBtnPressed);
+    level3->SetActive(false);
+    panel->level3Obj = level3;
+    props->SetActive(false);
+
+    // Two columns of cells, three rows shown before the grid grows.
+    panel->gridPrefab = std::make_shared<engine::ObjectTemplate>("ItemGrid", [](engine::GameObject& go) {
+        auto* rect = go.AddComponent<engine::RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.0f};
+        rect->sizeDelta = {600, 350};
+        auto* layout = go.AddComponent<engine::GridLayoutGroup>();
+        layout->cellSize = {290, 100};
+        layout->spacing = {10, 0};
+        layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        layout->constraintCount = 2;
+    });
+    panel->btnPrefab = std::make_shared<engine::ObjectTemplate>("ItemCell", [](engine::GameObject& go) {
+        go.AddComponent<engine::RectTransform>()->sizeDelta = {290, 100};
+        go.AddComponent<engine::Image>()->color = kButton;
+        go.AddComponent<engine::Button>();
+        go.AddComponent<GUITestBtnPrefab>();
+        content::ui::MakeLabel(&go, "Text", {kCentre, {0, 0}, {280, 90}}, "", 20, kWhite);
+    });
+}
+
 }  // namespace
 
 void BuildRecording() {
@@ -96,9 +171,10 @@ void BuildDebugTools() {
 
     auto* canvas = content::ui::MakeCanvas("Canvas-debug", 45);
     auto* info = canvas->AddComponent<ShowDebugInfo>();
-    auto* fps = content::ui::MakeLabel(canvas, "FpsText", {kTopLeft, {110, -4}, {80, 24}}, "", 18, kWhite);
+    auto* fps = content::ui::MakeLabel(canvas, "FpsText", {kTopLeft, {250, -4}, {80, 24}}, "", 18, kWhite);
     fps->raycastTarget = false;
     info->fpsT = fps;
+    BuildItemPanel(canvas);
 }
 
 }  // namespace content::playerinfo

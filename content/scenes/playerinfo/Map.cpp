@@ -65,6 +65,9 @@ void BuildMap() {
                                          LanguageSeting::GetString(kTextBack), kButton);
     back->onClick.Add(d, &UIGameDirector::ToMainView);
 
+    // Shown by the HUD's screen switch only.
+    canvas->SetActive(false);
+
     if (auto* main = engine::GameObject::Find("Canvas-main")) {
         auto* open = content::ui::MakeButton(main, "MapBtn", {{1.0f, 1.0f}, {-184, -16}, {72, 72}},
                                              LanguageSeting::GetString(kTextMap), kButton);
