@@ -158,16 +158,20 @@ void TestUIDirector::OpenMainView() {
 }
 
 void TestUIDirector::OpenViewAddItem() {
+    static const std::vector<std::string> kinds = {"Drug", "Food", "Weapon", "Armor", "Tool", "Staff"};
+    OpenNamedView(CanvaseType::AddItem, kinds, &TestUIDirector::OpenViewSubItem);
+}
+
+void TestUIDirector::OpenNamedView(CanvaseType type, const std::vector<std::string>& labels,
+                                   void (TestUIDirector::*open)(const std::string&)) {
     ClearLastView();
-    curType = CanvaseType::AddItem;
+    curType = type;
     if (!mGrid) return;
     engine::Ref<TestUIDirector> self(this);
-    for (const char* kind : {"Drug", "Food", "Weapon", "Armor", "Tool", "Staff"}) {
-        std::string type = kind;
-        InitButton(type, mGrid->transform(), [self, type] {
-            if (self) self->OpenViewSubItem(type);
+    for (const auto& label : labels)
+        InitButton(label, mGrid->transform(), [self, open, label] {
+            if (self) (self.get()->*open)(label);
         });
-    }
 }
 
 void TestUIDirector::OpenViewSubItem(const std::string& type) {
@@ -208,16 +212,7 @@ void TestUIDirector::OpenViewNPC() {
 }
 
 void TestUIDirector::OpenViewCar() {
-    ClearLastView();
-    curType = CanvaseType::Car;
-    if (!mGrid) return;
-    engine::Ref<TestUIDirector> self(this);
-    for (const auto& label : CarLabels()) {
-        std::string name = label;
-        InitButton(name, mGrid->transform(), [self, name] {
-            if (self) self->OpenViewSubCar(name);
-        });
-    }
+    OpenNamedView(CanvaseType::Car, CarLabels(), &TestUIDirector::OpenViewSubCar);
 }
 
 // A label stands for the car row of its own place in the table; the template is named after the row.
@@ -239,16 +234,7 @@ void TestUIDirector::OpenViewSubCar(const std::string& name) {
 }
 
 void TestUIDirector::OpenViewZombie() {
-    ClearLastView();
-    curType = CanvaseType::Zombie;
-    if (!mGrid) return;
-    engine::Ref<TestUIDirector> self(this);
-    for (const auto& zombie : ZombieNames()) {
-        std::string name = zombie;
-        InitButton(name, mGrid->transform(), [self, name] {
-            if (self) self->OpenViewSubZombie(name);
-        });
-    }
+    OpenNamedView(CanvaseType::Zombie, ZombieNames(), &TestUIDirector::OpenViewSubZombie);
 }
 
 void TestUIDirector::OpenViewSubZombie(const std::string& name) {

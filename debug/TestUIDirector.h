@@ -81,5 +81,8 @@ public:
     engine::Vector3 SpawnPoint() const;
 
 private:
+    // A view of one button per label, each opening `open` with its label.
+    void OpenNamedView(CanvaseType type, const std::vector<std::string>& labels,
+                       void (TestUIDirector::*open)(const std::string&));
     void Spawn(const engine::ObjectTemplate& original);
 };

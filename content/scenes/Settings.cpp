@@ -7,14 +7,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TouchPad.h"
 #include "ui/SettingControl.h"
+#include "ui/UITextIds.h"
 
 namespace content {
 
 namespace {
-
-constexpr int kTextLook = 21402;
-constexpr int kTextVolume = 21403;
-constexpr int kTextDensity = 21404;
 
 const engine::Color kTrack{0.35f, 0.4f, 0.45f, 0.95f};
 const engine::Color kWhite{1, 1, 1, 1};
@@ -45,12 +42,12 @@ void BuildSettingControl(engine::GameObject* panel, engine::TouchPad* pad) {
     auto* control = panel->AddComponent<SettingControl>();
     control->touchPad = pad;
     // A look speed of 0 would leave the view stuck.
-    control->slider_roatation =
-        Row(panel, "Look", kTextLook, 90, *control, &SettingControl::SliderChange_RoationSensitive, 0.1f);
-    control->slider_sound =
-        Row(panel, "Sound", kTextVolume, 20, *control, &SettingControl::SliderChange_Sound, 0.0f);
-    control->slider_androidDpi =
-        Row(panel, "Dpi", kTextDensity, -50, *control, &SettingControl::SliderChange_AndroidDpi, 0.0f);
+    control->slider_roatation = Row(panel, "Look", UITextIds::kSettingLook, 90, *control,
+                                    &SettingControl::SliderChange_RoationSensitive, 0.1f);
+    control->slider_sound = Row(panel, "Sound", UITextIds::kSettingVolume, 20, *control,
+                                &SettingControl::SliderChange_Sound, 0.0f);
+    control->slider_androidDpi = Row(panel, "Dpi", UITextIds::kSettingDensity, -50, *control,
+                                     &SettingControl::SliderChange_AndroidDpi, 0.0f);
     control->mTAndroidDpi =
         content::ui::MakeLabel(panel, "DpiValue", {{0.5f, 0.5f}, {250, -50}, {70, 44}}, "", 22, kWhite);
     SettingControl::ApplyStoredVolume();

@@ -10,13 +10,11 @@
 #include "engine/render/Sprite.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIMapDirector.h"
+#include "ui/UITextIds.h"
 
 namespace content::playerinfo {
 
 namespace {
-
-constexpr int kTextMap = 21400;
-constexpr int kTextBack = 21401;
 
 const engine::Color kButton{0.25f, 0.3f, 0.35f, 0.9f};
 const engine::Color kWhite{1, 1, 1, 1};
@@ -62,7 +60,7 @@ void BuildMap() {
 
     auto* d = hudObject->GetComponent<UIGameDirector>();
     auto* back = content::ui::MakeButton(canvas, "BackBtn", {{1.0f, 1.0f}, {-16, -16}, {120, 56}},
-                                         LanguageSeting::GetString(kTextBack), kButton);
+                                         LanguageSeting::GetString(UITextIds::kMapBack), kButton);
     back->onClick.Add(d, &UIGameDirector::ToMainView);
 
     // Shown by the HUD's screen switch only.
@@ -70,7 +68,7 @@ void BuildMap() {
 
     if (auto* main = engine::GameObject::Find("Canvas-main")) {
         auto* open = content::ui::MakeButton(main, "MapBtn", {{1.0f, 1.0f}, {-184, -16}, {72, 72}},
-                                             LanguageSeting::GetString(kTextMap), kButton);
+                                             LanguageSeting::GetString(UITextIds::kMapBtn), kButton);
         open->onClick.Add(d, &UIGameDirector::ToMapView);
     }
 }
