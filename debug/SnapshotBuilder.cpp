@@ -29,6 +29,9 @@
 #include "ui/SettingControl.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIMapDirector.h"
+#include "world/MySceneManager.h"
+#include "world/SceneItemControl.h"
+#include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
 #include "world/UIRefreshDirector.h"
 
@@ -116,6 +119,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddHud(snap);
     AddPlayer(snap);
     AddInventory(snap);
+    AddWorldItems(snap);
     AddWeather(snap);
     AddMapAndSettings(snap);
     AddDebugTools(snap);
@@ -221,6 +225,13 @@ void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
 }
 
 void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
+    if (const UIBagDirector* live = UIBagDirector::mInstance) {
+        for (const auto& item : UIBagDirector::curBagItemList) Fill(*snap.add_bag(), *item);
+        for (const auto& item : live->curShortCutArray)
+            if (item) Fill(*snap.add_shortcut_bar(), *item);
+        for (const auto& item : UIBagDirector::curEquipmentItemList) Fill(*snap.add_equipment(), *item);
+        return;
+    }
     auto bag = ReadStored<ProtoData::BagItemColl>("/bagItem_");
     std::vector<const ProtoData::BagItem*> onBar;
     for (const auto& item : bag.unit()) {
@@ -233,6 +244,20 @@ void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
 
     auto equipment = ReadStored<ProtoData::EquipmentItemColl>("/equipmentItem_");
     for (const auto& item : equipment.unit()) Fill(*snap.add_equipment(), item);
+}
+
+void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
+    if (!SceneItemInit::mInstance) return;
+    snap.set_world_built(SceneItemInit::mInstance->IsWorldReady());
+    for (const auto* list : MySceneManager::SceneItemList)
+        for (const auto& item : *list) {
+            if (!item) continue;
+            auto& out = *snap.add_world_items();
+            out.set_id(item->sceneItem->Id);
+            out.set_type(SceneItemControl::TypeToString(item->sceneItem->Type));
+            Fill(*out.mutable_position(), item->transform()->position());
+            if (const auto* p = item->sceneItem->GetProperty()) out.set_durable(p->durability);
+        }
 }
 
 void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {

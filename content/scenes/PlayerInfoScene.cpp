@@ -1,11 +1,13 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/Settings.h"
+#include "content/scenes/playerinfo/BagScreen.h"
 #include "content/scenes/playerinfo/DebugTools.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Saving.h"
 #include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/scenes/playerinfo/WorldItems.h"
@@ -17,12 +19,14 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildNavigation();
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
+    playerinfo::BuildBagScreen();
     playerinfo::BuildMap();
     playerinfo::BuildPauseSettings();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildSaving();
     playerinfo::BuildRecording();
     playerinfo::BuildDebugTools();
 }
