@@ -309,7 +309,6 @@ void SnapshotBuilder::AddMapAndSettings(snapshot::GameSnapshot& snap) {
 void SnapshotBuilder::AddDebugTools(snapshot::GameSnapshot& snap) {
     auto* out = snap.mutable_debug_tools();
     out->set_test_switch(GameConfigurate::Test);
-    out->set_bag_stacks(ClampToInt32(UIBagDirector::curBagItemList.size()));
     auto* go = engine::GameObject::Find("TestUIDirector");
     auto* director = go ? go->GetComponent<TestUIDirector>() : nullptr;
     if (!director) return;
