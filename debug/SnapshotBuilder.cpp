@@ -10,8 +10,10 @@
 
 #include "bat/Records.h"
 #include "bat/Save.pb.h"
+#include "data/GameConfigurate.h"
 #include "data/GameDataKit.h"
 #include "data/UserDataControl.h"
+#include "debug/TestUIDirector.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -20,8 +22,10 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/RectTransform.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
@@ -30,7 +34,9 @@
 #include "player/ItemSticker.h"
 #include "player/PlayerInfo.h"
 #include "player/Weapon.h"
+#include "ui/SettingControl.h"
 #include "ui/UIGameDirector.h"
+#include "ui/UIMapDirector.h"
 #include "world/CollectionManager.h"
 #include "world/LetterManager.h"
 #include "world/MySceneManager.h"
@@ -141,6 +147,8 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddWeather(snap);
     AddGathering(snap);
     AddLetters(snap);
+    AddMapAndSettings(snap);
+    AddDebugTools(snap);
     return snap;
 }
 
@@ -369,4 +377,37 @@ void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
     }
     if (const auto* notebook = UINotebookDirector::mInstance)
         for (const auto& [id, status] : notebook->curletterStatusDic) out.add_found(id);
+}
+
+void SnapshotBuilder::AddMapAndSettings(snapshot::GameSnapshot& snap) {
+    auto* settings = snap.mutable_settings();
+    settings->set_rotate_factor(
+        engine::Prefs::GetFloat(SettingControl::kRotateFactor, SettingControl::kRotateDefault));
+    settings->set_sound_factor(
+        engine::Prefs::GetFloat(SettingControl::kSoundFactor, SettingControl::kSoundDefault));
+    settings->set_android_dpi(
+        engine::Prefs::GetFloat(SettingControl::kAndroidDpi, SettingControl::kAndroidDpiDefault));
+    settings->set_listener_volume(engine::AudioListener::volume());
+
+    auto* canvas = engine::GameObject::Find("Canvas-map");
+    auto* map = canvas ? canvas->GetComponent<UIMapDirector>() : nullptr;
+    if (!map) return;
+    auto* out = snap.mutable_map();
+    if (map->pointObj)
+        if (auto* rt = map->pointObj->GetComponent<engine::RectTransform>()) {
+            out->set_marker_x(rt->anchoredPosition.x);
+            out->set_marker_y(rt->anchoredPosition.y);
+        }
+    if (map->arrowMianObj) out->set_arrow(map->arrowMianObj->transform()->eulerAngles().z);
+}
+
+void SnapshotBuilder::AddDebugTools(snapshot::GameSnapshot& snap) {
+    auto* out = snap.mutable_debug_tools();
+    out->set_test_switch(GameConfigurate::Test);
+    auto* go = engine::GameObject::Find("TestUIDirector");
+    auto* director = go ? go->GetComponent<TestUIDirector>() : nullptr;
+    if (!director) return;
+    out->set_cheat_canvas_shown(director->testCanvas && director->testCanvas->activeInHierarchy());
+    for (const auto& spawned : director->spawned)
+        if (spawned) out->add_spawned(spawned->name);
 }

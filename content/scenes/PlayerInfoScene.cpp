@@ -1,9 +1,12 @@
 #include "content/scenes/PlayerInfoScene.h"
 
+#include "content/scenes/Settings.h"
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/DebugTools.h"
 #include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/HeldItems.h"
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Saving.h"
@@ -19,6 +22,8 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildBagScreen();
+    playerinfo::BuildMap();
+    playerinfo::BuildPauseSettings();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::BuildHeldItems();
@@ -26,6 +31,8 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWorldItems();
     playerinfo::BuildSaving();
     playerinfo::BuildGathering();
+    playerinfo::BuildRecording();
+    playerinfo::BuildDebugTools();
 }
 
 void RegisterPlayerInfoScene() {
