@@ -155,8 +155,8 @@ void GameDataKit::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) 
 std::shared_ptr<ProtoData::TPlayer> GameDataKit::GetPlayer() {
     return NeedStore("GetPlayer") ? Store()->SelectPlayer() : nullptr;
 }
-void GameDataKit::UpdatePlayer(const ProtoData::TPlayer& player) {
-    if (NeedStore("UpdatePlayer")) Store()->UpdatePlayer(player);
+bool GameDataKit::UpdatePlayer(const ProtoData::TPlayer& player) {
+    return NeedStore("UpdatePlayer") && Store()->UpdatePlayer(player);
 }
 SaveDic<std::string, ProtoData::LetterStatus> GameDataKit::GetAllLetterStatusDictionary() {
     return NeedStore("GetAllLetterStatusDictionary") ? Store()->SelectLetterStatus()
@@ -169,8 +169,8 @@ SaveDic<int, ProtoData::GameFile> GameDataKit::GetGameFileDic() {
     return NeedStore("GetGameFileDic") ? Store()->SelectGameFileDictionary()
                                        : SaveDic<int, ProtoData::GameFile>{};
 }
-void GameDataKit::UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic) {
-    if (NeedStore("UpdateAllGameFileDictionary")) Store()->UpdateAllGameFile(dic);
+bool GameDataKit::UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic) {
+    return NeedStore("UpdateAllGameFileDictionary") && Store()->UpdateAllGameFile(dic);
 }
 
 int GameDataKit::GetCoin() {
@@ -203,6 +203,16 @@ void GameDataKit::DeleteGameFileByIndex(int index) {
     store.DeleteAllPlayerData();
     store.DeleteAllLetterStatusData();
     store.DeleteGameFileByIndex(index);
+}
+
+void GameDataKit::DeleteGameFilePrefs(int index) {
+    static const char* const kPrefixes[] = {
+        "ZombieKill_", "Letters_",      "CurDay_",       "CurTime_",         "DryFactor_",   "isDay_",
+        "isRain_",     "horrorTime_",   "isHorrorTime_", "HorrorTimeCount_", "cold_night_",  "bleedHurt_",
+        "bleedTime_",  "fractureHurt_", "fractureTime_", "diseaseHurt_",     "diseaseTime_", "coldTime_",
+        "breathHurt_", "breathDebuff_", "breathTime_",   "UnderWater_"};
+    const std::string suffix = std::to_string(index);
+    for (const char* prefix : kPrefixes) Prefs::DeleteKey(prefix + suffix);
 }
 
 int GameDataKit::GetAllGamefileIndex() {

@@ -59,11 +59,12 @@ public:
     static void UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic);
     // None when no player is stored.
     static std::shared_ptr<ProtoData::TPlayer> GetPlayer();
-    static void UpdatePlayer(const ProtoData::TPlayer& player);
+    // False when the file could not be written.
+    static bool UpdatePlayer(const ProtoData::TPlayer& player);
     static SaveDic<std::string, ProtoData::LetterStatus> GetAllLetterStatusDictionary();
     static void UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic);
     static SaveDic<int, ProtoData::GameFile> GetGameFileDic();
-    static void UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic);
+    static bool UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic);
 
     static int GetCoin();
     static void AddCoin(int num);
@@ -74,6 +75,10 @@ public:
     static bool CheckIfNewGame();
     // Removes the game file's seven save files and its directory entry; its key-value entries stay.
     static void DeleteGameFileByIndex(int index);
+
+    // Removes the per-game key-value entries of a game-file index (kills, letters, clock, weather
+    // and afflictions), so a new game that takes the index starts from their defaults.
+    static void DeleteGameFilePrefs(int index);
 
     static int GetAllGamefileIndex();
     static void SetAllGamefileIndex();

@@ -70,7 +70,9 @@ TableDic<Key, T> BuildTableDic(const TableList<T>& list, KeyOf keyOf, const char
 // Keeps a damaged save file for inspection under a name that says so.
 void MoveAside(const std::string& path) {
     std::string error;
-    if (auto aside = Files::MoveAside(path, &error))
+    auto aside = Files::MoveAside(path, &error);
+    UserDataControl::movedAsideFiles.push_back(aside.value_or(path));
+    if (aside)
         Log::Error("UserDataControl: {} does not parse; moved aside to {}; reading it as empty", path,
                    *aside);
     else
@@ -96,8 +98,14 @@ Coll ReadSaveColl(const std::string& path) {
     return Coll{};
 }
 
+bool Write(const std::string& path, const std::string& bytes) {
+    if (Files::WriteAllAtomic(path, bytes)) return true;
+    Log::Error("UserDataControl: cannot write {}; the file keeps what it held", path);
+    return false;
+}
+
 template <typename Coll, typename Range>
-void WriteSaveColl(const std::string& path, const Range& records) {
+bool WriteSaveColl(const std::string& path, const Range& records) {
     Coll coll;
     for (const auto& r : records) {
         if (!r) {
@@ -106,7 +114,7 @@ void WriteSaveColl(const std::string& path, const Range& records) {
         }
         *coll.add_unit() = *r;
     }
-    Files::WriteAllAtomic(path, Records::Write(coll));
+    return Write(path, Records::Write(coll));
 }
 
 template <typename Coll, typename Key, typename T, typename KeyOf>
@@ -122,7 +130,7 @@ SaveDic<Key, T> ReadSaveDic(const std::string& path, KeyOf keyOf) {
 }
 
 template <typename Coll, typename Dic>
-void WriteSaveDic(const std::string& path, const Dic& dic) {
+bool WriteSaveDic(const std::string& path, const Dic& dic) {
     Coll coll;
     for (const auto& [key, r] : dic) {
         if (!r) {
@@ -131,7 +139,7 @@ void WriteSaveDic(const std::string& path, const Dic& dic) {
         }
         *coll.add_unit() = *r;
     }
-    Files::WriteAllAtomic(path, Records::Write(coll));
+    return Write(path, Records::Write(coll));
 }
 
 void DeleteIfExists(const std::string& path) {
@@ -146,6 +154,7 @@ void EnsureResetHook() {
     engine::Engine::Instance().AddHook(engine::Engine::Phase::Shutdown, [] {
         UserDataControl::isExcelLoad = false;
         UserDataControl::IsGameSystemExist = false;
+        UserDataControl::movedAsideFiles.clear();
     });
 }
 
@@ -482,11 +491,11 @@ std::shared_ptr<ProtoData::TPlayer> UserDataControl::SelectPlayer() {
     if (coll.unit_size() == 0) return nullptr;
     return std::make_shared<ProtoData::TPlayer>(std::move(*coll.mutable_unit(0)));
 }
-void UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
+bool UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
     tPLayerPath = GameFilePath("/tPlayer_");
     ProtoData::TPlayerColl coll;
     *coll.add_unit() = player;
-    Files::WriteAllAtomic(tPLayerPath, Records::Write(coll));
+    return Write(tPLayerPath, Records::Write(coll));
 }
 void UserDataControl::DeleteAllPlayerData() {
     DeleteIfExists(GameFilePath("/tPlayer_"));
@@ -497,9 +506,9 @@ SaveDic<int, ProtoData::GameFile> UserDataControl::SelectGameFileDictionary() {
     return ReadSaveDic<ProtoData::GameFileColl, int, ProtoData::GameFile>(gameFilePath,
                                                                           [](auto& r) { return r.index_(); });
 }
-void UserDataControl::UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic) {
+bool UserDataControl::UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic) {
     gameFilePath = savePathPre + "/gameFile.dat";
-    WriteSaveDic<ProtoData::GameFileColl>(gameFilePath, dic);
+    return WriteSaveDic<ProtoData::GameFileColl>(gameFilePath, dic);
 }
 void UserDataControl::DeleteGameFileByIndex(int index) {
     auto dic = SelectGameFileDictionary();
@@ -514,9 +523,10 @@ void UserDataControl::ShowCoins() const {
     if (UIInfoDirector::mInstance) UIInfoDirector::mInstance->ShowCoinChange(mGameSystem.coin());
 }
 
-void UserDataControl::UpdateGameSystem() {
-    Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem));
+bool UserDataControl::UpdateGameSystem() {
+    bool written = Write(gameSystemPath, Records::Write(mGameSystem));
     ShowCoins();
+    return written;
 }
 
 int UserDataControl::GetCoins() const {

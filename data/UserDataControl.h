@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "bat/Save.pb.h"
 #include "bat/StaticExcel.pb.h"
@@ -16,6 +17,8 @@ public:
     static inline bool IsGameSystemExist = false;
     static constexpr int gameifle_active_origin = 3;
     static constexpr int gameifle_dead_max = 20;
+    // Damaged save files moved aside since the start menu last told the player, by their new names.
+    static inline std::vector<std::string> movedAsideFiles;
 
     void Awake() override;
     void Start() override;
@@ -89,14 +92,16 @@ public:
     void DeleteAllLetterStatusData();
     // None when the file holds no record.
     std::shared_ptr<ProtoData::TPlayer> SelectPlayer();
-    void UpdatePlayer(const ProtoData::TPlayer& player);
+    // False when the file could not be written.
+    bool UpdatePlayer(const ProtoData::TPlayer& player);
     void DeleteAllPlayerData();
     SaveDic<int, ProtoData::GameFile> SelectGameFileDictionary();
-    void UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic);
+    bool UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic);
     void DeleteGameFileByIndex(int index);
 
-    // Writes "/gameSystem.dat" and shows the coins on the start screen's counter.
-    void UpdateGameSystem();
+    // Writes "/gameSystem.dat" and shows the coins on the start screen's counter; false when the
+    // file could not be written.
+    bool UpdateGameSystem();
 
     int GetCoins() const;
     // Memory only, until the next write of the game system.

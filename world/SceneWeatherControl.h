@@ -7,6 +7,8 @@ class SceneWeatherControl : public engine::Behaviour {
 public:
     static inline SceneWeatherControl* mInstance = nullptr;
 
+    // Days passed, one more at each midnight.
+    int Current_Day = 0;
     bool isDay = false;
     // Drawn at each nightfall; 0 marks a cold night.
     int cold_night = 0;
