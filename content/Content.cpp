@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/scenes/InterludeScene.h"
+#include "content/scenes/LoadingScene.h"
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/templates/HudTemplates.h"
@@ -10,6 +12,8 @@ void RegisterAll() {
     RegisterHudTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
+    RegisterInterludeScene();
+    RegisterLoadingScene();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "ui/UIGameDirector.h"
 
+#include "data/GameSaveDirector.h"
 #include "data/LanguageSeting.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
@@ -11,6 +12,9 @@
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
 #include "player/JoyStickManager.h"
+#include "ui/UIIapItem.h"
+#include "ui/UIMenuDirector.h"
+#include "ui/UIStoreDirector.h"
 
 namespace {
 
@@ -275,27 +279,38 @@ void UIGameDirector::TipsAttackUI() {
 }
 
 void UIGameDirector::TipsButtonClick_Exit() {
-    // Leaving through the pause menu's exit comes with the pause menu.
-    engine::Log::Info("HUD: exit requested");
+    UIMenuDirector::WaitToExit();
 }
 
 bool UIGameDirector::CheckTipsIFIsvalid() const {
     return tips_inputFieldIF && !tips_inputFieldIF->text().empty();
 }
 
+void UIGameDirector::TakeSaveName() const {
+    if (auto* save = GameSaveDirector::mInstance)
+        save->saveName = tips_inputFieldIF ? tips_inputFieldIF->text() : std::string();
+}
+
 void UIGameDirector::TipsIFButtonClick_SaveGame() {
     if (!CheckTipsIFIsvalid()) return;
     TipsClear();
-    // The save runs behind the short loading overlay, which comes with the save sequence.
+    TakeSaveName();
+    UIMenuDirector::SaveThroughOverlay();
 }
 
 void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
     // An empty name is fine here: the entry is titled after the game-file index.
-    TipsButtonClick_Exit();
+    TipsClear();
+    TakeSaveName();
+    UIMenuDirector::SaveAndExit();
 }
 
+// A purchase that goes through closes the dialog and opens the notebook; one that does not
+// leaves the not-enough-coins tip in its place.
 void UIGameDirector::TipsLockBtnOnClick() {
-    TipsGeneralLoading(LanguageSeting::GetString(20021));
+    auto* item = tips_lockBtn ? tips_lockBtn->GetComponent<UIIapItem>() : nullptr;
+    if (!item) return;
+    UIStoreDirector::CoinPurchase(item->index);
 }
 
 void UIGameDirector::CallBack_Fail() {

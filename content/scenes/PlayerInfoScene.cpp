@@ -2,11 +2,13 @@
 
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Saving.h"
 #include "engine/SceneManager.h"
 
 namespace content {
 
 void BuildPlayerInfoScene() {
+    playerinfo::BuildSaveDirector();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
 }

@@ -101,9 +101,12 @@ TEST_F(ScriptRunnerTest, AMissingScriptIsABadScript) {
 // The tap goes through the pointer path: the HUD's own button switches the screen.
 TEST_F(ScriptRunnerTest, TapsPressTheWidgetAsAFingerWould) {
     EXPECT_EQ(Run("newgame\n"
-                  "expect hud.screenMode == bag\n"
+                  "frames 1\n"
+                  "expect hud.screenMode == other\n"
                   "tap Canvas-main/BagBtn\n"
-                  "expect hud.screenMode == main\n"),
+                  "expect hud.screenMode == main\n"
+                  "tap Canvas-main/BagBtn\n"
+                  "expect hud.screenMode == bag\n"),
               ScriptRunner::kPassed)
         << output.str();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/UiBuild.h"
+#include "content/scenes/playerinfo/DeathScreen.h"
+#include "content/scenes/playerinfo/PauseMenu.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -238,6 +240,8 @@ void BuildHud() {
 
     BuildInfoCanvas(*d);
     d->tipsCanvas = BuildTipsCanvas(*d);
+    BuildPauseMenu(*d);
+    BuildDeathScreen(*d);
 }
 
 }  // namespace content::playerinfo
