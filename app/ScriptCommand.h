@@ -24,6 +24,7 @@ struct ScriptCommand {
         Expect,      // expect
         NewGame,
         Continue,  // count (game-file index)
+        Hurt,      // count (damage)
     };
 
     Kind kind = Kind::Frames;

@@ -21,4 +21,6 @@ private:
     static void AddHud(snapshot::GameSnapshot& snap);
     static void AddPlayer(snapshot::GameSnapshot& snap);
     static void AddInventory(snapshot::GameSnapshot& snap);
+    static void AddGameFlow(snapshot::GameSnapshot& snap);
+    static void AddStartMenu(snapshot::GameSnapshot& snap);
 };

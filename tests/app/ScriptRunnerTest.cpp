@@ -82,6 +82,8 @@ const Case kCases[] = {
      "t.script:2: expect coins == 7 failed: coins is 400"},
     {"AbsentPart", "expect hud.screenMode == main\n", 1, "failed: this snapshot has no hud.screenMode"},
     {"UntilTimesOut", "until Canvas-die 0.1\n", 1, "until: Canvas-die is not shown after 0.1 s"},
+    {"HurtWithoutPlayer", "hurt 5\n", 1, "hurt: the scene has no player"},
+    {"HurtNothing", "hurt 0\n", 2, "t.script:1:"},
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
     // And one that holds.
     {"Passes", "# boot\nframes 2  # two more\nexpect scene == \"Start\"\n", 0,
