@@ -22,7 +22,7 @@ void LoadingDirector::Start() {
     StartCoroutine(StartLoading());
 }
 
-// The shown progress climbs one percent a frame at most, so even an instant load is seen.
+// The shown progress climbs one percent a frame, so even an instant load is seen.
 engine::Routine LoadingDirector::StartLoading() {
     async = engine::SceneManager::LoadSceneAsync(next);
     async.SetAllowSceneActivation(false);
@@ -30,13 +30,13 @@ engine::Routine LoadingDirector::StartLoading() {
         int target = static_cast<int>(async.progress() * 100.0f);
         while (nDisplayProcess < target) {
             ++nDisplayProcess;
-            co_await engine::WaitForEndOfFrame{};
+            co_await engine::NextFrame{};
         }
         co_await engine::NextFrame{};
     }
     while (nDisplayProcess < 100) {
         ++nDisplayProcess;
-        co_await engine::WaitForEndOfFrame{};
+        co_await engine::NextFrame{};
     }
     co_await engine::WaitForSeconds{1.5f};
     async.SetAllowSceneActivation(true);
