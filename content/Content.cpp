@@ -5,11 +5,13 @@
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/UiSounds.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
+    RegisterUiSounds();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     RegisterInterludeScene();

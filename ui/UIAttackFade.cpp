@@ -18,6 +18,7 @@ void UIAttackFade::OnEnable() {
 
 void UIAttackFade::Update() {
     _time += engine::Time::deltaTime;
-    if (is_active && m_image) UIPropertyFade::FadeStep(*m_image, _color, is_inverse, fade_speed);
+    if (is_active && m_image)
+        m_image->color.a = UIPropertyFade::FadeStep(*m_image, _color, is_inverse, fade_speed);
     if (_time > time_max && m_image && m_image->color.a < 0.02f) gameObject()->SetActive(false);
 }

@@ -4,7 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 
-// The hit flash: rises to opaque and fades out, then hides its object.
+// The hit flash: its image's alpha rises to opaque and fades out, then the object hides.
 class UIAttackFade : public engine::Behaviour {
 public:
     float time_max = 0.5f;

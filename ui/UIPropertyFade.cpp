@@ -49,10 +49,12 @@ void UIPropertyFade::Update() {
 }
 
 void UIPropertyFade::Fade() {
-    if (is_active && m_image) FadeStep(*m_image, _color, is_inverse, fade_speed);
+    if (!is_active || !m_image) return;
+    FadeStep(*m_image, _color, is_inverse, fade_speed);
+    m_image->color = _color;
 }
 
-void UIPropertyFade::FadeStep(engine::Image& image, engine::Color& color, bool& inverse, float speed) {
+float UIPropertyFade::FadeStep(const engine::Image& image, engine::Color& color, bool& inverse, float speed) {
     float alpha = image.color.a;
     float target;
     if (alpha > 0.98f) {
@@ -65,5 +67,5 @@ void UIPropertyFade::FadeStep(engine::Image& image, engine::Color& color, bool& 
         target = inverse ? 0.0f : 1.0f;
     }
     color.a = engine::Math::Lerp(color.a, target, engine::Time::deltaTime * speed);
-    image.color = color;
+    return color.a;
 }

@@ -24,8 +24,9 @@ public:
     void Update() override;
     void Fade();
 
-    // One step of the breathing: towards transparent from near opaque and back from near clear.
-    static void FadeStep(engine::Image& image, engine::Color& color, bool& inverse, float speed);
+    // One step of the breathing, towards transparent from near opaque and back from near clear:
+    // the new alpha of `color`, judged by the image's alpha now.
+    static float FadeStep(const engine::Image& image, engine::Color& color, bool& inverse, float speed);
 
 private:
     bool StatusIsLow() const;

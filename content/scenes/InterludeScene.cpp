@@ -51,8 +51,6 @@ void BuildInterludeScene() {
 }
 
 void RegisterInterludeScene() {
-    engine::Resources::Register<engine::AudioClip>("Sounds/UI/fanshu",
-                                                   std::make_shared<engine::AudioClip>("fanshu", 0.4f));
     engine::SceneManager::RegisterScene("ComicInterlude", BuildInterludeScene);
 }
 

@@ -399,8 +399,6 @@ void BuildStartScene() {
 void RegisterStartScene() {
     engine::ObjectTemplate::Register(kRowPath, [](GameObject& root) { BuildRow(root, true); });
     engine::ObjectTemplate::Register(kEmptyRowPath, [](GameObject& root) { BuildRow(root, false); });
-    for (const char* path : {"Sounds/UI/purchase", "Sounds/UI/button"})
-        engine::Resources::Register<engine::AudioClip>(path, std::make_shared<engine::AudioClip>(path, 0.3f));
     engine::SceneManager::RegisterScene("Start", BuildStartScene);
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/UiBuild.h"
 #include "content/scenes/playerinfo/DeathScreen.h"
+#include "content/scenes/playerinfo/HudWidgets.h"
 #include "content/scenes/playerinfo/PauseMenu.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
@@ -240,6 +241,7 @@ void BuildHud() {
 
     BuildInfoCanvas(*d);
     d->tipsCanvas = BuildTipsCanvas(*d);
+    BuildHudWidgets(*d);
     BuildPauseMenu(*d);
     BuildDeathScreen(*d);
 }
