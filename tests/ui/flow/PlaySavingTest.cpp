@@ -7,6 +7,7 @@
 #include "data/LanguageSeting.h"
 #include "player/PlayerInfo.h"
 #include "tests/ui/flow/FlowTest.h"
+#include "ui/LoadingDirector.h"
 #include "ui/UIDieDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIMenuDirector.h"
@@ -161,6 +162,45 @@ TEST_F(PlaySavingTest, AFullDirectorySkipsTheSaveAndSaysSo) {
     EXPECT_EQ(hud->curUIModle, UIModle::main);
     EXPECT_EQ(TipLine(), LanguageSeting::GetString(20124));
     EXPECT_EQ(GameSaveDirector::mInstance->lastResult, GameSaveDirector::Result::skipped);
+}
+
+// The lock dialog buys the combination tab in play: too few coins say so in the HUD, a purchase
+// closes the dialog and opens the notebook; no new game is started either way.
+TEST_F(PlaySavingTest, TheLockDialogBuysTheCombinationTab) {
+    for (int coins : {199, 200}) {
+        SCOPED_TRACE(coins);
+        if (coins == 200) {
+            TearDown();
+            SetUp();
+        }
+        WriteGameSystem(coins);
+        auto* hud = Play();
+        hud->TipsGeneralLock(LanguageSeting::GetString(20025));
+        Press(hud->tips_lockBtn);
+        const bool bought = coins >= 200;
+        EXPECT_EQ(GameDataKit::GetCombinationLockStaus_IsLock(), !bought);
+        EXPECT_EQ(StoredCoins(), bought ? 0 : coins);
+        EXPECT_FALSE(hud->tips_LockObj->activeInHierarchy());
+        EXPECT_FALSE(hud->tips_loadingObj->activeInHierarchy());
+        EXPECT_EQ(hud->tips_textObj->activeInHierarchy(), !bought);
+        if (!bought) EXPECT_EQ(hud->tips_textT->text, LanguageSeting::GetString(20027));
+        EXPECT_EQ(hud->curUIModle, bought ? UIModle::notebook : UIModle::other);
+        Step();
+        EXPECT_EQ(Scene(), "PlayerInfo");
+    }
+}
+
+TEST_F(PlaySavingTest, LeavingWithoutSavingAsksAndStoresNothing) {
+    WriteGameSystem(400);
+    auto* hud = Play();
+    UIMenuDirector::mInstance->OnExitBtnPressed();
+    ASSERT_TRUE(hud->tips_buttonObj->activeInHierarchy());
+    EXPECT_EQ(hud->tips_buttonT->text, LanguageSeting::GetString(20024));
+    Press(hud->tips_buttonBtnSure);
+    Step();
+    EXPECT_EQ(Scene(), "Loading");
+    EXPECT_EQ(LoadingDirector::next, "Start");
+    EXPECT_EQ(StoredDirectory().unit_size(), 0);
 }
 
 }  // namespace

@@ -116,6 +116,20 @@ TEST_F(StartMenuTest, ANewGameClearsTheCountersOfItsIndex) {
     EXPECT_EQ(GameDataKit::GetAllGamefileIndex(), 2);
 }
 
+// However the way into a new game began, a full live list stops it before the comic pages.
+TEST_F(StartMenuTest, ANewGameAlwaysChecksTheLiveSlots) {
+    WriteGameSystem(400);
+    WriteDirectory({Entry(1, false), Entry(2, false), Entry(3, false)});
+    auto* start = BootStartMenu();
+    ASSERT_NE(start, nullptr);
+    UIStoreDirector::mInstance->CallBack_IAP_PackageBuyFinial();
+    Step();
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "Start");
+    EXPECT_TRUE(Shown(start->tips_generalButtonObj));
+    EXPECT_EQ(start->tips_generalButtonT->text, "存档已满,请删除部分存档以保存新存档.");
+    EXPECT_EQ(UserDataControl::mInstance->mGameSystem.currentindex(), 0);
+}
+
 TEST_F(StartMenuTest, ContinueNeedsALiveRow) {
     WriteGameSystem(400);
     WriteDirectory({Entry(1, false), Entry(2, true)});
