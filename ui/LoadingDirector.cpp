@@ -44,13 +44,18 @@ engine::Routine LoadingDirector::StartLoading() {
 
 void LoadingDirector::Update() {
     t_click += engine::Time::deltaTime;
-    if (t_flag >= 1.0f) {
-        t_click = 0.0f;
-        t_flag = 0.0f;
-        if (loadingT) loadingT->text.clear();
+    RunDots(t_click, t_flag, loadingT.get());
+}
+
+// With 0.1 added ten times in single precision the flag passes 1 after the tenth dot.
+void LoadingDirector::RunDots(float& clock, float& flag, engine::Text* dots) {
+    if (flag >= 1.0f) {
+        clock = 0.0f;
+        flag = 0.0f;
+        if (dots) dots->text.clear();
     }
-    if (t_click > t_flag + 0.1f) {
-        if (loadingT) loadingT->text += ". ";
-        t_flag += 0.1f;
+    if (clock > flag + 0.1f) {
+        if (dots) dots->text += ". ";
+        flag += 0.1f;
     }
 }

@@ -17,6 +17,8 @@ public:
 
     // Leaves the running scene for `scene` through the loading scene.
     static void LoadThrough(const std::string& scene);
+    // The running dots: one ". " a frame at most, every 0.1 s of `clock`, emptied after ten.
+    static void RunDots(float& clock, float& flag, engine::Text* dots);
 
     engine::Ref<engine::Text> tipsT;
     engine::Ref<engine::Text> loadingT;

@@ -3,6 +3,7 @@
 #include "data/GameSaveDirector.h"
 #include "data/LanguageSeting.h"
 #include "engine/Time.h"
+#include "ui/LoadingDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIGameTags.h"
 
@@ -45,15 +46,7 @@ void UIShamLoadingDirector::Update() {
     const float dt = engine::Time::deltaTime;
     t_colck += dt;
     t_text += dt;
-    if (t_flag >= 1.0f) {
-        t_flag = 0.0f;
-        t_text = 0.0f;
-        if (loadingT) loadingT->text.clear();
-    }
-    if (t_text > t_flag + 0.1f) {
-        if (loadingT) loadingT->text += ". ";
-        t_flag += 0.1f;
-    }
+    LoadingDirector::RunDots(t_text, t_flag, loadingT.get());
     if (t_colck > delayTime_excute && during_excute) {
         DelayToExcute();
         during_excute = false;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
+#include "tests/support/ScreenCheck.h"
 #include "tests/ui/flow/FlowTest.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIShamLoadingDirector.h"
@@ -10,23 +9,7 @@ namespace {
 
 using ScreensOnScreenTest = FlowTest;
 
-// A window draws only what has a size and lies on the screen.
-int ExpectShownGraphicsOnScreen(const std::string& where) {
-    int graphics = 0;
-    auto screen = engine::Canvas::RootRect();
-    for (auto* canvas : engine::Canvas::RootCanvases())
-        for (auto* g : canvas->Graphics()) {
-            ++graphics;
-            auto r = g->rectTransform()->CanvasRect();
-            const std::string name = where + ": " + g->gameObject()->name;
-            EXPECT_GT(r.width, 0.0f) << name;
-            EXPECT_GT(r.height, 0.0f) << name;
-            EXPECT_TRUE(r.xMax() > screen.x && r.x < screen.xMax() && r.yMax() > screen.y &&
-                        r.y < screen.yMax())
-                << name;
-        }
-    return graphics;
-}
+using testsupport::ExpectShownGraphicsOnScreen;
 
 TEST_F(ScreensOnScreenTest, EveryStartScreenAndDialogFits) {
     WriteGameSystem(400);
