@@ -183,7 +183,9 @@ TEST_F(PlaySavingTest, TheLockDialogBuysTheCombinationTab) {
         EXPECT_FALSE(hud->tips_LockObj->activeInHierarchy());
         EXPECT_FALSE(hud->tips_loadingObj->activeInHierarchy());
         EXPECT_EQ(hud->tips_textObj->activeInHierarchy(), !bought);
-        if (!bought) EXPECT_EQ(hud->tips_textT->text, LanguageSeting::GetString(20027));
+        if (!bought) {
+            EXPECT_EQ(hud->tips_textT->text, LanguageSeting::GetString(20027));
+        }
         EXPECT_EQ(hud->curUIModle, bought ? UIModle::notebook : UIModle::other);
         Step();
         EXPECT_EQ(Scene(), "PlayerInfo");
