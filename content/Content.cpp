@@ -4,18 +4,22 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/UiSounds.h"
+#include "content/templates/WorldItemTemplates.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
     RegisterUiSounds();
+    RegisterWorldItemTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     RegisterInterludeScene();
     RegisterLoadingScene();
+    playerinfo::RegisterWorldTemplates();
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "player/AttributesManager.h"
+#include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
 #include "player/PlayerInfo.h"
 #include "ui/GameFilePrefab.h"
@@ -42,6 +43,22 @@ void Fill(snapshot::Vector& out, const engine::Vector3& v) {
     out.set_x(v.x);
     out.set_y(v.y);
     out.set_z(v.z);
+}
+
+void Fill(snapshot::Motion& out, const CharacterMotor& motor) {
+    out.set_grounded(motor.grounded);
+    out.set_jumping(motor.jumping.jumping);
+    out.set_in_water(motor.inWater);
+    out.set_under_water(motor.UnderWater);
+    out.set_running(motor.isRuning);
+    out.set_on_ladder(motor.onLadder);
+    out.set_fall_damage(motor.CalFallDamage);
+    Fill(*out.mutable_velocity(), motor.movement.velocity);
+    out.set_heading(motor.transform()->eulerAngles().y);
+    if (motor.cam) {
+        const float x = motor.cam->transform()->localEulerAngles().x;
+        out.set_pitch(x > 180.0f ? 360.0f - x : -x);
+    }
 }
 
 void Fill(snapshot::Stack& out, const ProtoData::BagItem& item) {
@@ -199,6 +216,7 @@ void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
         if (info->tmp) Fill(*out.mutable_held_item(), *info->tmp);
         out.set_dead(info->isDead);
     }
+    if (auto* motor = player->GetComponent<CharacterMotor>()) Fill(*out.mutable_motion(), *motor);
 }
 
 void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 // The NPC screen: the current NPC, the button floating over it and its pages.
+// Filled in later: the pages themselves (talk, trade, the NPC's bag).
 class UINPCDirector : public engine::Behaviour {
 public:
     static inline UINPCDirector* mInstance = nullptr;

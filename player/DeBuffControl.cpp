@@ -42,13 +42,6 @@ Varnholt::BasicRoleAttributes* Basic() {
 
 }  // namespace
 
-DeBuffControl::DeBuffControl() {
-    Method("BleedHurt", &DeBuffControl::BleedHurt);
-    Method("DiseaseHurt", &DeBuffControl::DiseaseHurt);
-    Method("ColdHurt", &DeBuffControl::ColdHurt);
-    Method("BreathHurt", &DeBuffControl::BreathHurt);
-}
-
 void DeBuffControl::Awake() {
     mInstance = this;
 }
@@ -81,7 +74,7 @@ void DeBuffControl::RemoveFromList(DebuffType type) {
 void DeBuffControl::BleedDamage() {
     if (bleedHurt) return;
     bleedHurt = true;
-    InvokeRepeating("BleedHurt", 6.0f, 6.0f);
+    InvokeRepeating(&DeBuffControl::BleedHurt, 6.0f, 6.0f);
     AddToList(DebuffType::Bleed);
     ShowTip(20106);
 }
@@ -96,7 +89,7 @@ void DeBuffControl::FractureDamage() {
 void DeBuffControl::DiseaseDamage() {
     if (diseaseHurt) return;
     diseaseHurt = true;
-    InvokeRepeating("DiseaseHurt", 5.0f, 5.0f);
+    InvokeRepeating(&DeBuffControl::DiseaseHurt, 5.0f, 5.0f);
     AddToList(DebuffType::Disease);
     ShowTip(20107);
 }
@@ -124,14 +117,14 @@ void DeBuffControl::BreathDebuffActive() {
 
 void DeBuffControl::BreathDebuffRemove() {
     breathDebuff = false;
-    CancelInvoke("BreathHurt");
+    CancelInvoke(&DeBuffControl::BreathHurt);
     breathHurt = false;
     breathTime = 100.0f;
     RemoveFromList(DebuffType::Breath);
 }
 
 void DeBuffControl::BleedDamageRemove() {
-    CancelInvoke("BleedHurt");
+    CancelInvoke(&DeBuffControl::BleedHurt);
     bleedHurt = false;
     bleedTime = 100.0f;
     RemoveFromList(DebuffType::Bleed);
@@ -144,7 +137,7 @@ void DeBuffControl::FractureDamageRemove() {
 }
 
 void DeBuffControl::DiseaseDamageRemove() {
-    CancelInvoke("DiseaseHurt");
+    CancelInvoke(&DeBuffControl::DiseaseHurt);
     diseaseHurt = false;
     diseaseTime = 100.0f;
     cur_foodDiseaseAccrueValue = 0;
@@ -215,7 +208,7 @@ void DeBuffControl::UpdateCold(float dt) {
         if (coldTime == 0.0f && !coldHurt) {
             coldHurt = true;
             ShowColdTip(true);
-            InvokeRepeating("ColdHurt", 2.0f, 2.0f);
+            InvokeRepeating(&DeBuffControl::ColdHurt, 2.0f, 2.0f);
         }
         return;
     }
@@ -225,7 +218,7 @@ void DeBuffControl::UpdateCold(float dt) {
         if (coldHurt) {
             coldHurt = false;
             ShowColdTip(false);
-            CancelInvoke("ColdHurt");
+            CancelInvoke(&DeBuffControl::ColdHurt);
         }
     }
     // Checked outside the warming step so that an icon shown while the reserve never fell
@@ -239,7 +232,7 @@ void DeBuffControl::UpdateBreath(float dt) {
     breathTime = std::clamp(breathTime, 0.0f, 100.0f);
     if (breathTime == 0.0f && !breathHurt) {
         breathHurt = true;
-        InvokeRepeating("BreathHurt", 2.0f, 2.0f);
+        InvokeRepeating(&DeBuffControl::BreathHurt, 2.0f, 2.0f);
     }
 }
 
@@ -263,7 +256,7 @@ void DeBuffControl::Init() {
     using engine::Prefs;
     bleedHurt = Prefs::GetInt(Key("bleedHurt_"), 0) != 0;
     if (bleedHurt) {
-        InvokeRepeating("BleedHurt", 6.0f, 6.0f);
+        InvokeRepeating(&DeBuffControl::BleedHurt, 6.0f, 6.0f);
         AddToList(DebuffType::Bleed);
     }
     bleedTime = Prefs::GetFloat(Key("bleedTime_"), 100.0f);
@@ -272,13 +265,13 @@ void DeBuffControl::Init() {
     fractureTime = Prefs::GetFloat(Key("fractureTime_"), 100.0f);
     diseaseHurt = Prefs::GetInt(Key("diseaseHurt_"), 0) != 0;
     if (diseaseHurt) {
-        InvokeRepeating("DiseaseHurt", 5.0f, 5.0f);
+        InvokeRepeating(&DeBuffControl::DiseaseHurt, 5.0f, 5.0f);
         AddToList(DebuffType::Disease);
     }
     diseaseTime = Prefs::GetFloat(Key("diseaseTime_"), 100.0f);
     coldTime = Prefs::GetFloat(Key("coldTime_"), 100.0f);
     breathHurt = Prefs::GetInt(Key("breathHurt_"), 0) != 0;
-    if (breathHurt) InvokeRepeating("BreathHurt", 2.0f, 2.0f);
+    if (breathHurt) InvokeRepeating(&DeBuffControl::BreathHurt, 2.0f, 2.0f);
     breathDebuff = Prefs::GetInt(Key("breathDebuff_"), 0) != 0;
     if (breathDebuff) AddToList(DebuffType::Breath);
     breathTime = Prefs::GetFloat(Key("breathTime_"), 100.0f);

@@ -18,8 +18,6 @@ class CharacterGlobleInfo;
 // The player of the play scene: the vital timers, the per-frame clamp and death, hits.
 class PlayerInfo : public engine::Behaviour {
 public:
-    PlayerInfo();
-
     static inline PlayerInfo* mInstance = nullptr;
 
     // Copies of the basic attributes, made at the end of each frame; the save and the creatures read them.
@@ -77,6 +75,10 @@ public:
     void ManualChange();
     void ImmunityZero();
     void Bleed() {}
+    // Filled in later: toggles crouching.
+    void CrawlDown() {}
+    // Filled in later: puts the held item back into the bag on going under water.
+    void EnterWaterNoEquip() {}
 
     void UIUpdate();
     void Limit();

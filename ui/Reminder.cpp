@@ -1,6 +1,6 @@
 #include "ui/Reminder.h"
 
 void Reminder::CancelReminder() {
-    CancelInvoke("VitalSignsMSG");
-    CancelInvoke("HPLowPicture");
+    CancelInvoke(&Reminder::VitalSignsMSG);
+    CancelInvoke(&Reminder::HPLowPicture);
 }

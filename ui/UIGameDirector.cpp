@@ -41,10 +41,6 @@ void SetBagModle(BagModle modle) {
 
 }  // namespace
 
-UIGameDirector::UIGameDirector() {
-    Method("DeactiveTipInGame", &UIGameDirector::DeactiveTipInGame);
-}
-
 void UIGameDirector::Awake() {
     mInstance = this;
 }
@@ -234,15 +230,10 @@ void UIGameDirector::TipsGeneralInputField(const std::string& text, TipsType typ
     if (!tips_inputFieldBtn) return;
     auto& onClick = tips_inputFieldBtn->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
     if (type == TipsType::gamesave)
-        onClick.AddListener([self] {
-            if (self) self->TipsIFButtonClick_SaveGame();
-        });
+        onClick.Add(this, &UIGameDirector::TipsIFButtonClick_SaveGame);
     else if (type == TipsType::exit)
-        onClick.AddListener([self] {
-            if (self) self->TipsIFButtonClick_SaveAndExit();
-        });
+        onClick.Add(this, &UIGameDirector::TipsIFButtonClick_SaveAndExit);
 }
 
 void UIGameDirector::TipsGeneralButton(const std::string& text, TipsType type) {
@@ -252,11 +243,7 @@ void UIGameDirector::TipsGeneralButton(const std::string& text, TipsType type) {
     if (!tips_buttonBtnSure) return;
     auto& onClick = tips_buttonBtnSure->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
-    if (type == TipsType::exit)
-        onClick.AddListener([self] {
-            if (self) self->TipsButtonClick_Exit();
-        });
+    if (type == TipsType::exit) onClick.Add(this, &UIGameDirector::TipsButtonClick_Exit);
 }
 
 void UIGameDirector::TipsGeneralLock(const std::string& text) {
@@ -267,10 +254,7 @@ void UIGameDirector::TipsGeneralLock(const std::string& text) {
     if (!tips_lockBtn) return;
     auto& onClick = tips_lockBtn->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
-    onClick.AddListener([self] {
-        if (self) self->TipsLockBtnOnClick();
-    });
+    onClick.Add(this, &UIGameDirector::TipsLockBtnOnClick);
 }
 
 void UIGameDirector::TipsAttackUI() {
@@ -344,7 +328,7 @@ void UIGameDirector::ActiveTipInGame(const std::string& text) {
             label->text.clear();
             label->text = text;
         }
-    Invoke("DeactiveTipInGame", 2.0f);
+    Invoke(&UIGameDirector::DeactiveTipInGame, 2.0f);
 }
 
 void UIGameDirector::DeactiveTipInGame() {

@@ -20,8 +20,6 @@
 // by the scene; the director creates none of them.
 class UIGameDirector : public engine::Behaviour {
 public:
-    UIGameDirector();
-
     static inline UIGameDirector* mInstance = nullptr;
 
     std::vector<engine::Ref<engine::GameObject>> allCanvas;

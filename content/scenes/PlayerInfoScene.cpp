@@ -1,16 +1,23 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Saving.h"
+#include "content/scenes/playerinfo/World.h"
+#include "content/scenes/playerinfo/WorldItems.h"
 #include "engine/SceneManager.h"
 
 namespace content {
 
 void BuildPlayerInfoScene() {
     playerinfo::BuildSaveDirector();
+    playerinfo::BuildNavigation();
+    playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildPlayer();
+    playerinfo::PlacePlayerAtStart();
+    playerinfo::BuildWorldItems();
 }
 
 void RegisterPlayerInfoScene() {

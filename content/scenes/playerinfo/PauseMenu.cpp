@@ -109,7 +109,8 @@ void BuildOverlay() {
     overlay->shamLoadingCanvas = cover;
     cover->SetActive(false);
 
-    auto* panelCanvas = content::ui::MakeCanvas("Canvas-startpanel", 70);
+    // Under the HUD: the world fades in from white while the HUD is already up.
+    auto* panelCanvas = content::ui::MakeCanvas("Canvas-startpanel", -10);
     auto* panel = content::ui::MakeStretched(panelCanvas, "StartPanel");
     auto* fade = content::ui::MakeImage(panel, "Fade", {kCentre, {0, 0}, {1136, 640}}, {1, 1, 1, 0.95f});
     fade->raycastTarget = false;

@@ -1,5 +1,6 @@
 #include "content/scenes/playerinfo/Player.h"
 
+#include "content/scenes/playerinfo/PlayerMotion.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
@@ -73,6 +74,7 @@ void BuildPlayer() {
     info->start = Child(player, "start", {0.0f, 0.6f, 0.0f});
     info->end = Child(player, "end", {0.0f, -0.6f, 0.6f});
     info->Head = Child(player, "Head", {0.0f, 0.6f, 0.0f})->gameObject();
+    BuildPlayerMotion(player);
 }
 
 }  // namespace content::playerinfo

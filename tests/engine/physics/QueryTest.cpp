@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ObjectTemplate.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -135,6 +136,47 @@ TEST_F(QueryTest, RayIgnoresGivenObjectsAndFollowsMovedColliders) {
                                  QueryTriggerInteraction::UseGlobal, {crate->gameObject()}));
     EXPECT_EQ(hit.gameObject()->name, "Floor");
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Math::Down, 3.0f));  // too short
+}
+
+TEST_F(QueryTest, QueriesFollowAParentsMoveAResizeAndTellSurfacesApart) {
+    Floor();
+    auto* carrier = GameObject::Create("Carrier");
+    auto* crate = Box("Crate", {10, 0.5f, 0}, {1, 1, 1});
+    crate->transform()->SetParent(carrier->transform());
+    auto metal = std::make_shared<PhysicMaterial>("Metal");
+    crate->sharedMaterial = metal;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_EQ(hit.gameObject()->name, "Floor");
+    EXPECT_EQ(hit.collider->sharedMaterial, nullptr);
+
+    carrier->transform()->SetPosition({-10, 0, 0});  // only the parent moved
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_EQ(hit.gameObject()->name, "Crate");
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+    EXPECT_EQ(hit.collider->sharedMaterial, metal);
+    EXPECT_NE(hit.collider->sharedMaterial, std::make_shared<PhysicMaterial>("Metal"));  // by identity
+
+    crate->SetSize({1, 3, 1});
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+    EXPECT_EQ(Physics::OverlapSphere({0, 1.8f, 0}, 0.1f).size(), 1u);
+}
+
+// A body taken away leaves its colliders standing where it came to rest.
+TEST_F(QueryTest, CollidersOfARemovedBodyStayInTheWorld) {
+    Floor();
+    ObjectTemplate crate("Crate", [](GameObject& root) {
+        root.AddComponent<BoxCollider>();
+        root.AddComponent<Rigidbody>();
+    });
+    auto* go = crate.Instantiate({0, 0.5f, 0}, Math::Identity);
+    Step(5);
+    Object::Destroy(go->GetComponent<Rigidbody>());
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_EQ(hit.gameObject()->name, "Crate(Clone)");
 }
 
 TEST_F(QueryTest, RaycastAllReportsEveryColliderOnTheWay) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace content {
+
+// One world-item template per row of the kind tables, "Prefabs/ItemPrefab/<Kind>/<Name>", read
+// from the compiled tables in the read-only data folder; the pick-up icon and the pick-up sound.
+void RegisterWorldItemTemplates();
+
+}  // namespace content

@@ -1,0 +1,5 @@
+#include "world/FXDelayDestroy.h"
+
+void FXDelayDestroy::Awake() {
+    Destroy(gameObject(), time_delay);
+}

@@ -1,0 +1,4 @@
+#pragma once
+#include "world/SceneObserver.h"
+
+class PlantObserver : public SceneObserver {};

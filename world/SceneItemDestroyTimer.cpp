@@ -1,0 +1,5 @@
+#include "world/SceneItemDestroyTimer.h"
+
+void SceneItemDestroyTimer::Start() {
+    Destroy(gameObject(), kLifetime);
+}

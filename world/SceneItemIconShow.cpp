@@ -1,0 +1,55 @@
+#include "world/SceneItemIconShow.h"
+
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Gui.h"
+#include "ui/UIGameDirector.h"
+#include "world/SceneItemControl.h"
+#include "world/UIRefreshDirector.h"
+
+void SceneItemIconShow::Start() {
+    if (!mSceneItemControl) mSceneItemControl = GetComponent<SceneItemControl>();
+    pickUpIcon = engine::Resources::Load<engine::Texture2D>(kPickUpIconPath);
+    camera = engine::Camera::main();
+}
+
+engine::Vector3 SceneItemIconShow::ScreenPoint() const {
+    return camera->WorldToScreenPoint(transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f));
+}
+
+bool SceneItemIconShow::IsFacedOnMainScreen() const {
+    if (!camera) return false;
+    if (!UIGameDirector::mInstance || UIGameDirector::mInstance->curUIModle != UIModle::main) return false;
+    const engine::Vector3 item = transform()->position();
+    const engine::Vector3 eye = camera->transform()->position();
+    const engine::Vector3 offset(item.x - eye.x, 0.0f, item.z - eye.z);
+    return engine::Math::Dot(camera->transform()->forward(), offset) > kFacing;
+}
+
+void SceneItemIconShow::Update() {
+    if (!camera) camera = engine::Camera::main();
+    istrigger = IsFacedOnMainScreen();
+    if (!istrigger) return;
+    const engine::Vector3 p = ScreenPoint();
+    const float w = static_cast<float>(engine::Screen::width());
+    for (const engine::Vector2& press : engine::EventSystem::PressesThisFrame()) {
+        const bool inside = press.x > p.x - kHalfWidth * w && press.x < p.x + kHalfWidth * w &&
+                            press.y > p.y - kHalfHeight * w && press.y < p.y + kHalfHeight * w;
+        if (inside && mSceneItemControl) {
+            mSceneItemControl->PickedUp();
+            return;
+        }
+    }
+}
+
+void SceneItemIconShow::OnGUI() {
+    if (!istrigger || !camera || (UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh))
+        return;
+    const engine::Vector3 p = ScreenPoint();
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const float size = 2.0f * kHalfWidth * w;
+    engine::Gui::DrawTexture({p.x - kHalfWidth * w, (h - p.y) - kHalfHeight * w, size, size}, pickUpIcon);
+}

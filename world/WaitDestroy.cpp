@@ -1,0 +1,5 @@
+#include "world/WaitDestroy.h"
+
+void WaitDestroy::Awake() {
+    Destroy(gameObject(), delay);
+}
