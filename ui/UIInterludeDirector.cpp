@@ -7,16 +7,12 @@
 #include "engine/render/Camera.h"
 #include "ui/LoadingDirector.h"
 
-UIInterludeDirector::UIInterludeDirector() {
-    Method("OnNextBtnPressed", &UIInterludeDirector::OnNextBtnPressed);
-}
-
 void UIInterludeDirector::Start() {
     for (auto& page : comicObjs)
         if (page) page->SetActive(false);
     index_cur = 0;
     if (!comicObjs.empty() && comicObjs[0]) comicObjs[0]->SetActive(true);
-    Invoke("OnNextBtnPressed", 2.0f);
+    Invoke(&UIInterludeDirector::OnNextBtnPressed, 2.0f);
 }
 
 void UIInterludeDirector::OnNextBtnPressed() {
@@ -33,5 +29,5 @@ void UIInterludeDirector::OnNextBtnPressed() {
     if (comicObjs[index_cur]) comicObjs[index_cur]->SetActive(false);
     ++index_cur;
     if (comicObjs[index_cur]) comicObjs[index_cur]->SetActive(true);
-    Invoke("OnNextBtnPressed", 2.0f);
+    Invoke(&UIInterludeDirector::OnNextBtnPressed, 2.0f);
 }

@@ -9,8 +9,6 @@
 // the loading screen.
 class UIInterludeDirector : public engine::Behaviour {
 public:
-    UIInterludeDirector();
-
     std::vector<engine::Ref<engine::GameObject>> comicObjs;
     int index_cur = 0;
 
