@@ -20,11 +20,11 @@ void BuildLoadingScene() {
         false;
     auto* director = root->AddComponent<LoadingDirector>();
     director->tipsT = ui::MakeLabel(root, "Tip", {kBottom, {0, 120}, {1000, 80}}, "", 24, {1, 1, 1, 1});
-    ui::MakeTextLabel(root, "Label", {kBottomRight, {-160, 40}, {200, 40}}, 21023, 26, {1, 1, 1, 1});
+    ui::MakeTextLabel(root, "Label", {kBottomRight, {-170, 40}, {160, 40}}, 21023, 26, {1, 1, 1, 1});
     director->loadingT =
-        ui::MakeLabel(root, "Dots", {kBottomRight, {-20, 40}, {140, 40}}, "", 26, {1, 1, 1, 1});
+        ui::MakeLabel(root, "Dots", {kBottomRight, {-30, 40}, {140, 40}}, "", 26, {1, 1, 1, 1});
     auto* spinner =
-        ui::MakeImage(root, "Spinner", {kBottomRight, {-380, 36}, {48, 48}}, {1.0f, 0.85f, 0.2f, 1});
+        ui::MakeImage(root, "Spinner", {kBottomRight, {-340, 40}, {40, 40}}, {1.0f, 0.85f, 0.2f, 1});
     spinner->raycastTarget = false;
     spinner->gameObject()->AddComponent<UIFXLoadingImg>();
 }
