@@ -25,6 +25,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "ui/GameFilePrefab.h"
 #include "ui/GameLogicManager.h"
+#include "ui/LoadingText.h"
 #include "ui/UIAudioManager.h"
 #include "ui/UICompatibility.h"
 #include "ui/UIEdgeExit.h"
@@ -136,6 +137,9 @@ void BuildDialogs(UIStartDirector& d, GameObject* root) {
                                            "Spinner", {kBottom, {0, 40}, {60, 60}}, kGold);
     spinner->raycastTarget = false;
     spinner->gameObject()->AddComponent<UIFXLoadingImg>();
+    auto* dots = content::ui::MakeLabel(spinner->transform()->parent()->gameObject(), "Dots",
+                                        {kBottom, {80, 40}, {100, 60}}, "", 26, kWhite);
+    dots->gameObject()->AddComponent<LoadingText>();
     // A purchase under way cannot be tapped away.
     d.tips_generalLoadingObj->transform()->Find("Edge")->gameObject()->GetComponent<UIEdgeExit>()->type =
         UIEdgeExitType::none;
