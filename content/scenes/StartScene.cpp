@@ -66,11 +66,13 @@ GameObject* Hidden(GameObject* go) {
     return go;
 }
 
-// Binds a button to a director action; the director is held by handle, never by pointer.
+// Binds a button to a director action with the click sound; the director is held by handle,
+// never by pointer.
 template <typename T, typename Fn>
 void OnClick(engine::Button* button, T* director, Fn fn) {
     engine::Ref<T> self(director);
     button->onClick.AddListener([self, fn] {
+        if (auto* audio = UIAudioManager::mInstance) audio->Audio_UIButton();
         if (self) fn(*self);
     });
 }

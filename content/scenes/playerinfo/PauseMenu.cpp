@@ -3,6 +3,7 @@
 #include "content/UiBuild.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "ui/UIAudioManager.h"
 #include "ui/UIEdgeExit.h"
 #include "ui/UIFade.h"
 #include "ui/UIGameDirector.h"
@@ -33,7 +34,10 @@ GameObject* Screen(UIGameDirector& hud, const char* name) {
 
 template <typename Fn>
 void OnClick(engine::Button* button, Fn fn) {
-    button->onClick.AddListener(fn);
+    button->onClick.AddListener([fn] {
+        if (auto* audio = UIAudioManager::mInstance) audio->Audio_UIButton();
+        fn();
+    });
 }
 
 void BuildMenu(UIGameDirector& hud) {

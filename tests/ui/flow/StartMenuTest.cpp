@@ -3,6 +3,7 @@
 #include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "data/TmpData.h"
+#include "engine/audio/AudioPlayLog.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/flow/FlowTest.h"
 #include "ui/GameFilePrefab.h"
@@ -239,8 +240,9 @@ TEST_F(StartMenuTest, ShopStartsWithOrWithoutAPack) {
     auto* start = BootStartMenu();
     ASSERT_NE(start, nullptr);
     auto* shop = UIStoreDirector::mInstance;
-    start->OnNewGameBtnPressed();
+    Press(At("StartUI/Canvas-main/NewGameBtn")->GetComponent<engine::Button>());
     ASSERT_TRUE(Shown(start->storeCanvas));
+    EXPECT_EQ(engine::AudioPlayLog::Count("button"), 1) << "the click sound";
 
     auto* pack = At("StartUI/Canvas-store/Packs/Pack3")->GetComponent<engine::Toggle>();
     pack->SetIsOn(true);
