@@ -71,6 +71,7 @@ const Case kCases[] = {
     {"OpenQuote", "tap \"Canvas-main\n", 2, "a quote is opened and never closed"},
     {"UnknownKey", "key Enter down\n", 2, "no key or button is named \"Enter\""},
     {"StickBeyondItsRim", "stick 2 0\n", 2, "X must be a number from -1 to 1"},
+    {"HurtNothing", "hurt 0\n", 2, "the damage must be a whole number from 1 to 100000"},
     // Failed runs.
     {"MissingWidget", "newgame\ntap Canvas-main/NoSuchBtn\n", 1,
      "t.script:2: tap: the scene has no object Canvas-main/NoSuchBtn"},
@@ -83,7 +84,6 @@ const Case kCases[] = {
     {"AbsentPart", "expect hud.screenMode == main\n", 1, "failed: this snapshot has no hud.screenMode"},
     {"UntilTimesOut", "until Canvas-die 0.1\n", 1, "until: Canvas-die is not shown after 0.1 s"},
     {"HurtWithoutPlayer", "hurt 5\n", 1, "hurt: the scene has no player"},
-    {"HurtNothing", "hurt 0\n", 2, "t.script:1:"},
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
     // And one that holds.
     {"Passes", "# boot\nframes 2  # two more\nexpect scene == \"Start\"\n", 0,
