@@ -188,9 +188,13 @@ void BuildMain(UIStartDirector& d, GameObject* root) {
 GameObject* BuildList(GameObject* file, const char* name, engine::Ref<engine::GameObject>& grid,
                       engine::Ref<engine::Text>& counter) {
     auto* node = content::ui::MakeNode(file, name, {kTop, {0, -110}, {720, 430}});
-    auto* view = content::ui::MakeImage(node, "Scroll", {kCentre, {0, 0}, {720, 430}}, {0, 0, 0, 0.3f});
-    view->gameObject()->AddComponent<engine::ScrollRect>()->horizontal = false;
-    auto* g = content::ui::MakeNode(view->gameObject(), "Grid", {kCentre, {0, 0}, kGridSize});
+    auto* view =
+        content::ui::MakeImage(node, "Scroll", {kCentre, {0, 0}, {kGridSize.x, 430}}, {0, 0, 0, 0.3f});
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    // The rows hang from the view's top; a longer list is dragged up.
+    auto* g = content::ui::MakeNode(view->gameObject(), "Grid", {kTopLeft, {0, 0}, kGridSize});
+    scroll->content = g->GetComponent<engine::RectTransform>();
     auto* layout = g->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = kRowSize;
     layout->spacing = {0, 10};

@@ -22,7 +22,7 @@ int Rows(const engine::Ref<engine::GameObject>& grid, bool filled) {
 
 // Live entries fill the live list up to 3 plus the slots bought, padded with empty rows; the dead
 // ones fill the history; entries never made live are in neither. Each row past three adds 140 to
-// its grid and moves it 70 down, so the top edge stays.
+// its grid, whose top edge stays where the scene put it.
 TEST_F(StartMenuTest, ListsFollowTheirLimits) {
     struct Case {
         int live, slots, dead, inactive;
@@ -51,7 +51,8 @@ TEST_F(StartMenuTest, ListsFollowTheirLimits) {
         auto* start = BootStartMenu();
         ASSERT_NE(start, nullptr);
         const auto size = start->fileGrid_size;
-        const auto anchor = start->fileGrid_anchor;
+        const float top =
+            start->gameFileGrid_active->GetComponent<engine::RectTransform>()->CanvasRect().yMax();
 
         start->ToFile();
         EXPECT_EQ(Rows(start->gameFileGrid_active, true), c.live);
@@ -59,7 +60,7 @@ TEST_F(StartMenuTest, ListsFollowTheirLimits) {
         EXPECT_EQ(start->fileIndex_activeT->text, c.liveCounter);
         auto* live = start->gameFileGrid_active->GetComponent<engine::RectTransform>();
         EXPECT_FLOAT_EQ(live->sizeDelta.y, size.y + c.liveGrowth);
-        EXPECT_FLOAT_EQ(live->anchoredPosition.y, anchor.y - c.liveGrowth / 2);
+        EXPECT_FLOAT_EQ(live->CanvasRect().yMax(), top);
 
         start->toggle_history->SetIsOn(true);
         EXPECT_EQ(start->cur_gameFileType, GameFileType::history);
@@ -68,6 +69,7 @@ TEST_F(StartMenuTest, ListsFollowTheirLimits) {
         EXPECT_EQ(start->fileIndex_historyT->text, c.deadCounter);
         auto* history = start->gameFileGrid_history->GetComponent<engine::RectTransform>();
         EXPECT_FLOAT_EQ(history->sizeDelta.y, size.y + c.deadGrowth);
+        EXPECT_FLOAT_EQ(history->CanvasRect().yMax(), top);
     }
 }
 
