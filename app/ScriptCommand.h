@@ -25,6 +25,7 @@ struct ScriptCommand {
         NewGame,
         Continue,  // count (game-file index)
         Hurt,      // count (damage)
+        Clock,     // value.x (clock speed)
     };
 
     Kind kind = Kind::Frames;

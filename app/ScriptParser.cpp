@@ -272,6 +272,14 @@ bool Hurt(Line& line, Context&, ScriptCommand& out) {
     return n.has_value();
 }
 
+// The play scene's clock speed: 2 is the game's own, a day in 600 s.
+bool Clock(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(1, "clock SPEED")) return false;
+    auto v = line.Number(0, 0.0, 1000.0, "the clock speed");
+    out.value.x = static_cast<float>(v.value_or(0.0));
+    return v.has_value();
+}
+
 struct Verb {
     const char* name;
     Kind kind;
@@ -296,6 +304,7 @@ constexpr Verb kVerbs[] = {
     {"newgame", Kind::NewGame, NewGame},
     {"continue", Kind::Continue, Continue},
     {"hurt", Kind::Hurt, Hurt},
+    {"clock", Kind::Clock, Clock},
 };
 
 bool ParseInto(Line& line, Context& context, ScriptCommand& out) {

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchPad.h"
 #include "player/PlayerInfo.h"
+#include "world/SceneWeatherControl.h"
 
 namespace {
 
@@ -154,6 +155,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return Continue(c);
         case Kind::Hurt:
             return Hurt(c);
+        case Kind::Clock:
+            if (!SceneWeatherControl::mInstance) return Fail(c, "clock: this scene has no clock");
+            SceneWeatherControl::mInstance->SPEED = c.value.x;
+            return true;
     }
     return Fail(c, "this command cannot run");
 }

@@ -7,6 +7,7 @@
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/UiSounds.h"
+#include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterHudTemplates();
     RegisterUiSounds();
     RegisterWorldItemTemplates();
+    RegisterWeatherTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     RegisterInterludeScene();

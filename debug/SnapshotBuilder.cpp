@@ -30,6 +30,8 @@
 #include "ui/UIShamLoadingDirector.h"
 #include "ui/UIStartDirector.h"
 #include "ui/UIStoreDirector.h"
+#include "world/SceneWeatherControl.h"
+#include "world/UIRefreshDirector.h"
 
 namespace {
 
@@ -118,6 +120,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddInventory(snap);
     AddGameFlow(snap);
     AddStartMenu(snap);
+    AddWeather(snap);
     return snap;
 }
 
@@ -315,4 +318,28 @@ void SnapshotBuilder::AddStartMenu(snapshot::GameSnapshot& snap) {
     out.set_store_shown(Shown(start->storeCanvas));
     out.set_select_index(UIStoreDirector::mInstance ? UIStoreDirector::mInstance->selectIndex : -1);
     if (auto* info = UIInfoDirector::mInstance) out.set_coin_text(TextOf(info->mTCoin));
+}
+
+void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
+    const auto* weather = SceneWeatherControl::mInstance;
+    if (!weather) return;
+    auto& out = *snap.mutable_weather();
+    out.set_day(weather->Current_Day);
+    out.set_time(weather->Current_Time);
+    out.set_day_part(weather->curStep);
+    out.set_is_day(weather->isDay);
+    out.set_type(static_cast<snapshot::Weather::Type>(weather->curWeather));
+    out.set_is_rain(weather->isRain);
+    out.set_dry_factor(weather->dryFactor);
+    out.set_cold_night(weather->cold_night);
+    out.set_horror_time(weather->horrorTime);
+    out.set_is_horror_time(weather->isHorrorTime);
+    out.set_horror_time_count(weather->HorrorTimeCount);
+    if (weather->isHorrorTime)
+        for (int e : weather->events) out.add_incidents(e);
+    if (const auto* hud = UIGameDirector::mInstance) {
+        if (hud->timeT) out.set_clock(hud->timeT->text);
+        if (hud->dayT) out.set_clock_day(hud->dayT->text);
+    }
+    out.set_refreshing(UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh);
 }

@@ -23,4 +23,5 @@ private:
     static void AddInventory(snapshot::GameSnapshot& snap);
     static void AddGameFlow(snapshot::GameSnapshot& snap);
     static void AddStartMenu(snapshot::GameSnapshot& snap);
+    static void AddWeather(snapshot::GameSnapshot& snap);
 };

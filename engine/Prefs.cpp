@@ -178,6 +178,11 @@ void Prefs::SetFloat(const std::string& key, float value) {
     Set(key, value);
 }
 void Prefs::SetString(const std::string& key, const std::string& value) {
+    // The file cannot hold a NUL; a text cut short there would read back as something else.
+    if (value.find('\0') != std::string::npos || key.find('\0') != std::string::npos) {
+        Log::Error("Prefs: the text for {} holds a NUL character and is not stored", key.c_str());
+        return;
+    }
     Set(key, value);
 }
 

@@ -1,7 +1,12 @@
 #include "ui/UIGameDirector.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "data/GameDataKit.h"
 #include "data/GameSaveDirector.h"
 #include "data/LanguageSeting.h"
+#include "data/UserDataControl.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
@@ -12,9 +17,13 @@
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
 #include "player/JoyStickManager.h"
+#include "ui/RefreshPanelFadeIn.h"
 #include "ui/UIIapItem.h"
 #include "ui/UIMenuDirector.h"
 #include "ui/UIStoreDirector.h"
+#include "ui/UITextIds.h"
+#include "world/SceneWeatherControl.h"
+#include "world/UIRefreshDirector.h"
 
 namespace {
 
@@ -59,6 +68,7 @@ void UIGameDirector::Start() {
     UpdateUIStatus_Manual(0.3f);
     TipsClear();
     Show(systemNoticeObj, false);
+    StartCoroutine(TimeShow());
 }
 
 // Neither the player nor the car may keep moving while the controls are off screen.
@@ -298,7 +308,7 @@ void UIGameDirector::TipsLockBtnOnClick() {
 }
 
 void UIGameDirector::CallBack_Fail() {
-    TipsGeneralText(LanguageSeting::GetString(20022));
+    TipsGeneralText(LanguageSeting::GetString(UITextIds::kPurchaseFailed));
 }
 
 // --- Notices and the tip line --------------------------------------------------------------------
@@ -377,6 +387,10 @@ void UIGameDirector::Remove_oneDebuff(int index) {
     if (DebuffCount() == 0) debuffBarObj->SetActive(false);
 }
 
+void UIGameDirector::ShowColdTip(bool show) {
+    Show(tips_coldObj, show);
+}
+
 void UIGameDirector::ShowUISingleIcon_Torch() {
     Show(torchNodeObj, true);
 }
@@ -412,4 +426,80 @@ void UIGameDirector::CarUI_Off() {
 
 void UIGameDirector::HideDynicButton() {
     ShowOwner(dynicBtn, false);
+}
+
+// --- The clock and the 04:00 countdown -----------------------------------------------------------
+
+engine::Routine UIGameDirector::TimeShow() {
+    co_await engine::WaitForSeconds{0.2f};
+    ShowClock();
+    co_await engine::WaitForSeconds{0.2f};
+    for (;;) {
+        CountdownStep();
+        ShowClock();
+        co_await engine::WaitForSeconds{0.2f};
+    }
+}
+
+namespace {
+
+// The fraction of the hour is read as hundredths and turned into minutes, in single precision.
+void SplitClock(float time, std::string& hours, std::string& minutes) {
+    const float h = std::floor(time);
+    const int m = static_cast<int>(std::floor((time * 100.0f - h * 100.0f) * 0.6f));
+    hours = std::to_string(static_cast<int>(h));
+    minutes = (m <= 9 ? "0" : "") + std::to_string(m);
+}
+
+}  // namespace
+
+std::string UIGameDirector::ClockText(float time) {
+    std::string hours, minutes;
+    SplitClock(time, hours, minutes);
+    return hours + ":" + minutes;
+}
+
+void UIGameDirector::ShowClock() {
+    auto* weather = SceneWeatherControl::mInstance;
+    if (!weather) return;
+    SplitClock(weather->Current_Time, hourText, minuteText);
+    SetText(timeT, hourText + ":" + minuteText);
+    SetText(dayT, std::to_string(weather->Current_Day));
+}
+
+void UIGameDirector::CountdownStep() {
+    if (hourText == "4" && minuteText == "00") is_cutdown = true;
+    if (!is_cutdown) return;
+    time_cutdown += engine::Time::deltaTime + 0.2f;
+    if (time_cutdown > 4.0f) Show(cutdownNode, true);
+    if (time_cutdown > 7.0f && UIRefreshDirector::mInstance)
+        Show(UIRefreshDirector::mInstance->refreshPanel, true);
+    if (time_cutdown > cutdownTime_max + 0.1f) {
+        StoreGameFileEntry();
+        time_cutdown = 0.0f;
+        Show(cutdownNode, false);
+        is_cutdown = false;
+    }
+}
+
+// Updates the day and clock of the running game's directory entry. A game that was never saved
+// gets its entry from its first full save: an entry alone would list it as a game to continue
+// with no world, bag or player stored. A dead entry stays dead: the countdown may end after the
+// death screen's save.
+// Filled in later: the save sequence's own game-file step does this.
+void UIGameDirector::StoreGameFileEntry() {
+    if (GameDataKit::CheckIfNewGame()) return;
+    const int index = UserDataControl::mInstance->mGameSystem.currentindex();
+    UserDataControl::SetCurFileNumber(index);
+    auto files = GameDataKit::GetGameFileDic();
+    auto stored = files.find(index);
+    if (stored == files.end() || !stored->second) return;
+    auto entry = std::make_shared<ProtoData::GameFile>(*stored->second);
+    entry->set_actived(true);
+    entry->set_survivalday(dayT ? std::atoi(dayT->text.c_str()) : 0);
+    entry->set_systemtime(timeT ? timeT->text : "");
+    files[index] = entry;
+    GameDataKit::UpdateAllGameFileDictionary(files);
+    if (RefreshPanelFadeIn::mInstance)
+        RefreshPanelFadeIn::mInstance->ChangeTextExtra(LanguageSeting::GetString(1025));
 }

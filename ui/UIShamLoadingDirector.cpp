@@ -6,6 +6,15 @@
 #include "ui/LoadingDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIGameTags.h"
+#include "world/UIRefreshDirector.h"
+
+namespace {
+
+bool Refreshing() {
+    return UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh;
+}
+
+}  // namespace
 
 void UIShamLoadingDirector::Awake() {
     mInstance = this;
@@ -29,18 +38,22 @@ void UIShamLoadingDirector::ShowMainView() {
     if (auto* hud = UIGameDirector::mInstance) hud->ToMainView();
 }
 
-// Filled in later: while a world refresh runs the canvas keeps its state.
+// While a world refresh runs the canvas keeps its state: the refresh's own panel covers the world.
 void UIShamLoadingDirector::Active() {
-    if (shamLoadingCanvas)
-        shamLoadingCanvas->SetActive(!(startPanelObj && startPanelObj->activeInHierarchy()));
+    if (startPanelObj && startPanelObj->activeInHierarchy()) {
+        if (shamLoadingCanvas) shamLoadingCanvas->SetActive(false);
+    } else if (!Refreshing()) {
+        if (shamLoadingCanvas) shamLoadingCanvas->SetActive(true);
+        if (tipsT) tipsT->text = UIGameTags::GetTips();
+    }
     is_sleep = false;
-    if (tipsT) tipsT->text = UIGameTags::GetTips();
     during_excute = true;
     during_destroy = true;
     t_colck = 0.0f;
     if (auto* hud = UIGameDirector::mInstance) hud->curUIModle = UIModle::other;
 }
 
+// A hook may start the next run, so each step is marked done before it runs.
 void UIShamLoadingDirector::Update() {
     if (is_sleep || !(during_excute || during_destroy)) return;
     const float dt = engine::Time::deltaTime;
@@ -48,27 +61,33 @@ void UIShamLoadingDirector::Update() {
     t_text += dt;
     LoadingDirector::RunDots(t_text, t_flag, loadingT.get());
     if (t_colck > delayTime_excute && during_excute) {
-        DelayToExcute();
         during_excute = false;
+        DelayToExcute();
     }
     if (t_colck > delayTime_destroy && during_destroy) {
-        DelayToDestroy();
         during_destroy = false;
+        DelayToDestroy();
         t_colck = 0.0f;
         t_text = 0.0f;
     }
 }
 
+// A refresh renews the world whatever a pending save prompt left in IsSave; the flag gates only
+// the save hooks. Each run takes its own handler out, so the next run does not repeat it.
 void UIShamLoadingDirector::DelayToExcute() {
-    if (!custom_event_excute.Empty() && IsSave) custom_event_excute.Raise();
-    // Filled in later: a refresh run takes the refresh director's step out of the hook.
+    const bool refresh = curloadingEventType == LoadingEventType::refresh;
+    if (!custom_event_excute.Empty() && (IsSave || refresh)) custom_event_excute.Raise();
+    if (refresh && UIRefreshDirector::mInstance)
+        custom_event_excute.Remove(UIRefreshDirector::mInstance, &UIRefreshDirector::WaitForSeconds);
     if (curloadingEventType == LoadingEventType::svae)
         if (auto* save = GameSaveDirector::mInstance)
             custom_event_excute.Remove(save, &GameSaveDirector::SaveDataAfterSeconds);
 }
 
-// A save that did not go through says so on the main screen the overlay returns to.
+// The world's pause ends with the overlay, whatever run took the refresh's place meanwhile. A save
+// that did not go through says so on the main screen the overlay returns to.
 void UIShamLoadingDirector::DelayToDestroy() {
+    if (UIRefreshDirector::mInstance) UIRefreshDirector::mInstance->is_refresh = false;
     const bool wasSave = curloadingEventType == LoadingEventType::svae && IsSave;
     if (!custom_event_destroy.Empty() && IsSave) {
         custom_event_destroy.Raise();

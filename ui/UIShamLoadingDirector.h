@@ -7,7 +7,7 @@
 #include "ui/LoadingEventType.h"
 
 // A short loading overlay over the HUD: runs its execute hook 0.3 s after it starts and its close
-// hook at 5 s, then brings the HUD back to its main screen.
+// hook at 5 s, then brings the HUD back to its main screen. Every close ends a world refresh's pause.
 class UIShamLoadingDirector : public engine::Behaviour {
 public:
     using Delegate_loading = engine::Event<>;
@@ -24,6 +24,7 @@ public:
     Delegate_loading custom_event_excute;
     Delegate_loading custom_event_destroy;
     LoadingEventType curloadingEventType = LoadingEventType::none;
+    // The hooks of a save run only while this is set; a refresh run raises its hook whatever it holds.
     bool IsSave = false;
     bool is_sleep = true;
     bool during_excute = false;

@@ -19,7 +19,6 @@
 #include "player/Ladder.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneItemSpawnerEditor.h"
-#include "world/WaterTrigger.h"
 
 namespace content::playerinfo {
 
@@ -175,7 +174,6 @@ void BuildWater(const WorldMap& map) {
         auto* c = go->AddComponent<engine::BoxCollider>();
         c->SetIsTrigger(true);
         c->SetSize({w.footprint.size.x, depth, w.footprint.size.y});
-        go->AddComponent<WaterTrigger>();
         auto* surface = Child(go->transform(), "WaterSurface", {0.0f, depth * 0.5f, 0.0f});
         // The plane primitive is 10 x 10.
         surface->transform()->SetLocalScale({w.footprint.size.x * 0.1f, 1.0f, w.footprint.size.y * 0.1f});

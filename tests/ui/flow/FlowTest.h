@@ -44,7 +44,7 @@ protected:
         ProtoData::GameSystem system;
         system.set_coin(coins);
         system.set_currentindex(currentIndex);
-        engine::Files::WriteAllAtomic(SavePath("/gameSystem.dat"), Records::Write(system));
+        ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/gameSystem.dat"), Records::Write(system)));
     }
 
     static ProtoData::GameFile Entry(int index, bool dead, bool actived = true) {
@@ -59,7 +59,7 @@ protected:
     void WriteDirectory(const std::vector<ProtoData::GameFile>& files) {
         ProtoData::GameFileColl coll;
         for (const auto& f : files) *coll.add_unit() = f;
-        engine::Files::WriteAllAtomic(SavePath("/gameFile.dat"), Records::Write(coll));
+        ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/gameFile.dat"), Records::Write(coll)));
     }
 
     ProtoData::GameFileColl StoredDirectory() const {

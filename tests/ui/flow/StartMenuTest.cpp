@@ -265,7 +265,7 @@ TEST_F(StartMenuTest, ShopStartsWithOrWithoutAPack) {
 // A damaged directory is moved aside, not lost, and named in a notice at the next start menu.
 TEST_F(StartMenuTest, ADamagedDirectoryIsNamedAndKept) {
     WriteGameSystem(400);
-    engine::Files::WriteAllAtomic(SavePath("/gameFile.dat"), "\xff\xff\xff not a directory");
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/gameFile.dat"), "\xff\xff\xff not a directory"));
     engine::Prefs::SetInt("tipCount", 2);
     engine::SceneManager::LoadScene("Start");
     for (int i = 0; i < 200 && !UIStartDirector::mInstant; ++i) Step();
