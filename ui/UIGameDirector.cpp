@@ -501,5 +501,5 @@ void UIGameDirector::StoreGameFileEntry() {
     files[index] = entry;
     GameDataKit::UpdateAllGameFileDictionary(files);
     if (RefreshPanelFadeIn::mInstance)
-        RefreshPanelFadeIn::mInstance->ChangeTextExtra(LanguageSeting::GetString(1025));
+        RefreshPanelFadeIn::mInstance->ChangeTextExtra(LanguageSeting::GetString(UITextIds::kGameSaved));
 }

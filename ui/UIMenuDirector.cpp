@@ -7,6 +7,7 @@
 #include "ui/LoadingDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIShamLoadingDirector.h"
+#include "ui/UITextIds.h"
 
 void UIMenuDirector::Awake() {
     mInstance = this;
@@ -25,7 +26,8 @@ void UIMenuDirector::SaveThroughOverlay() {
     auto* save = GameSaveDirector::mInstance;
     if (!overlay || !save) {
         engine::Log::Error("UIMenuDirector: no overlay or save sequence in this scene; nothing saved");
-        if (auto* hud = UIGameDirector::mInstance) hud->TipsGeneralText(LanguageSeting::GetString(20123));
+        if (auto* hud = UIGameDirector::mInstance)
+            hud->TipsGeneralText(LanguageSeting::GetString(UITextIds::kSaveFailed));
         return;
     }
     overlay->Active();
@@ -40,7 +42,7 @@ void UIMenuDirector::SaveAndExit() {
     if (!save || save->lastResult == GameSaveDirector::Result::failed) {
         if (hud) {
             hud->ToMainView();
-            hud->TipsGeneralText(LanguageSeting::GetString(20123));
+            hud->TipsGeneralText(LanguageSeting::GetString(UITextIds::kSaveFailed));
         }
         return;
     }
@@ -54,7 +56,8 @@ void UIMenuDirector::OnSaveBtnPressed() {
     auto* hud = UIGameDirector::mInstance;
     if (hud) hud->ToEmptyView();
     if (GameDataKit::CheckIfNewGame() && hud) {
-        hud->TipsGeneralInputField(LanguageSeting::GetString(20023), TipsType::gamesave);
+        hud->TipsGeneralInputField(LanguageSeting::GetString(UITextIds::kNameTheGameFile),
+                                   TipsType::gamesave);
         return;
     }
     SaveThroughOverlay();
@@ -67,7 +70,7 @@ void UIMenuDirector::OnSettingBtnPressed() {
 
 void UIMenuDirector::OnExitBtnPressed() {
     if (auto* hud = UIGameDirector::mInstance)
-        hud->TipsGeneralButton(LanguageSeting::GetString(20024), TipsType::exit);
+        hud->TipsGeneralButton(LanguageSeting::GetString(UITextIds::kExitWithoutSaving), TipsType::exit);
 }
 
 void UIMenuDirector::OnBtnPressed_SaveAndExit() {
@@ -75,7 +78,7 @@ void UIMenuDirector::OnBtnPressed_SaveAndExit() {
     auto* hud = UIGameDirector::mInstance;
     if (GameDataKit::CheckIfNewGame() && hud) {
         hud->ToEmptyView();
-        hud->TipsGeneralInputField(LanguageSeting::GetString(20023), TipsType::exit);
+        hud->TipsGeneralInputField(LanguageSeting::GetString(UITextIds::kNameTheGameFile), TipsType::exit);
         return;
     }
     SaveAndExit();

@@ -6,6 +6,7 @@
 #include "ui/LoadingDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIGameTags.h"
+#include "ui/UITextIds.h"
 #include "world/UIRefreshDirector.h"
 
 namespace {
@@ -101,7 +102,7 @@ void UIShamLoadingDirector::DelayToDestroy() {
     auto* hud = UIGameDirector::mInstance;
     if (!wasSave || !save || !hud) return;
     if (save->lastResult == GameSaveDirector::Result::failed)
-        hud->ActiveTipInGame(LanguageSeting::GetString(20123));
+        hud->ActiveTipInGame(LanguageSeting::GetString(UITextIds::kSaveFailed));
     else if (save->lastResult == GameSaveDirector::Result::skipped)
-        hud->ActiveTipInGame(LanguageSeting::GetString(20124));
+        hud->ActiveTipInGame(LanguageSeting::GetString(UITextIds::kSaveSkipped));
 }

@@ -19,6 +19,7 @@
 #include "ui/UIEdgeExit.h"
 #include "ui/UIIapItem.h"
 #include "ui/UIStoreDirector.h"
+#include "ui/UITextIds.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void UIStartDirector::ShowStartupNotices() {
     if (!moved.empty()) {
         std::string names;
         for (const auto& path : moved) names += "\n" + path;
-        std::string notice = LanguageSeting::GetString(20125);
+        std::string notice = LanguageSeting::GetString(UITextIds::kDamagedFilesMovedAside);
         if (auto at = notice.find("{0}"); at != std::string::npos) notice.replace(at, 3, names);
         text = text.empty() ? notice : text + "\n\n" + notice;
         moved.clear();
@@ -277,7 +278,7 @@ void UIStartDirector::TipsGeneralDoubleBtn_Diemax_No() {
     TipsAllClear();
     ToFile();
     if (toggle_history) toggle_history->SetIsOn(true);
-    TipsGeneralText(LanguageSeting::GetString(20118));
+    TipsGeneralText(LanguageSeting::GetString(UITextIds::kDeadListFull));
 }
 
 // Whatever led here (the shop's start button or a purchase), a full live list starts no game.
@@ -350,14 +351,14 @@ void UIStartDirector::OnGameFileRecoverBtnPressed() {
 }
 
 void UIStartDirector::OnFileAddBtnPressed() {
-    TipsGeneralDoubleButton(LanguageSeting::GetString(20119), nullptr, TipsButtonType::addfileSlot_1,
-                            IapIndexOf(addFileSlotBtn));
+    TipsGeneralDoubleButton(LanguageSeting::GetString(UITextIds::kBuyOneSlot), nullptr,
+                            TipsButtonType::addfileSlot_1, IapIndexOf(addFileSlotBtn));
 }
 
 void UIStartDirector::TipsGeneralDoubleBtn_Yes(int iapIndex) {
     StartCoroutine(PurchaseAfterAWhile(iapIndex));
     curGameFile.reset();
-    TipsGeneralLoading(LanguageSeting::GetString(20021));
+    TipsGeneralLoading(LanguageSeting::GetString(UITextIds::kPurchaseWaiting));
 }
 
 engine::Routine UIStartDirector::PurchaseAfterAWhile(int iapIndex) {

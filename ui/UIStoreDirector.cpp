@@ -12,6 +12,7 @@
 #include "ui/UIGameDirector.h"
 #include "ui/UIIapItem.h"
 #include "ui/UIStartDirector.h"
+#include "ui/UITextIds.h"
 
 namespace {
 
@@ -105,9 +106,9 @@ void UIStoreDirector::ShowPurchaseDone(int iapId) {
     auto* start = UIStartDirector::mInstant;
     if (!start) return;
     if (iapId == kRestoreEntry)
-        start->TipsGeneralText(LanguageSeting::GetString(20120));
+        start->TipsGeneralText(LanguageSeting::GetString(UITextIds::kGameFileRestored));
     else if (iapId == kSlotEntry)
-        start->TipsGeneralText(LanguageSeting::GetString(20121));
+        start->TipsGeneralText(LanguageSeting::GetString(UITextIds::kSlotAdded));
     else if (iapId >= 0 && iapId < totalNum && mInstance)
         mInstance->CallBack_IAP_PackageBuy();
     else
@@ -115,7 +116,7 @@ void UIStoreDirector::ShowPurchaseDone(int iapId) {
 }
 
 void UIStoreDirector::ShowNotEnoughCoins() {
-    const std::string text = LanguageSeting::GetString(20027);
+    const std::string text = LanguageSeting::GetString(UITextIds::kNotEnoughCoins);
     if (auto* start = UIStartDirector::mInstant)
         start->TipsGeneralText(text);
     else if (auto* hud = UIGameDirector::mInstance)
@@ -157,7 +158,7 @@ void UIStoreDirector::StartBtnPressed() {
         return;
     }
     auto it = mApppurchaseDic.find(selectIndex);
-    std::string text = LanguageSeting::GetString(20028);
+    std::string text = LanguageSeting::GetString(UITextIds::kBuyPackAndStart);
     if (auto at = text.find("{0}"); at != std::string::npos && it != mApppurchaseDic.end())
         text.replace(at, 3, it->second->namechinese());
     Show(selectedTipNode, true);
