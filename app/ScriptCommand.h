@@ -22,10 +22,11 @@ struct ScriptCommand {
         Snapshot,    // name (output file)
         Screenshot,  // name (output file)
         Expect,      // expect
-        NewGame,
-        Continue,  // count (game-file index)
-        Hurt,      // count (damage)
-        Clock,     // value.x (clock speed)
+        NewGame,     // count (coin-shop entry of the starting pack, -1 for none)
+        Continue,    // count (game-file index)
+        Save,
+        Hurt,   // count (damage)
+        Clock,  // value.x (clock speed)
     };
 
     Kind kind = Kind::Frames;

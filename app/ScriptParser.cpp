@@ -254,8 +254,14 @@ bool Expect(Line& line, Context&, ScriptCommand& out) {
     return out.expect.has_value() || line.Fail(error);
 }
 
-bool NewGame(Line& line, Context&, ScriptCommand&) {
-    return line.Arity(0, "newgame");
+// With a coin-shop entry the game starts with its pack, as when the start menu sold one.
+bool NewGame(Line& line, Context&, ScriptCommand& out) {
+    out.count = -1;
+    if (line.argc() == 0) return true;
+    if (!line.Arity(1, "newgame [PACK]")) return false;
+    auto n = line.Integer(0, 0, 2147483647L, "the coin-shop entry");
+    out.count = n.value_or(0);
+    return n.has_value();
 }
 
 bool Continue(Line& line, Context&, ScriptCommand& out) {
@@ -270,6 +276,10 @@ bool Hurt(Line& line, Context&, ScriptCommand& out) {
     auto n = line.Integer(0, 1, 100000L, "the damage");
     out.count = n.value_or(0);
     return n.has_value();
+}
+
+bool Save(Line& line, Context&, ScriptCommand&) {
+    return line.Arity(0, "save");
 }
 
 // The play scene's clock speed: 2 is the game's own, a day in 600 s.
@@ -304,6 +314,7 @@ constexpr Verb kVerbs[] = {
     {"newgame", Kind::NewGame, NewGame},
     {"continue", Kind::Continue, Continue},
     {"hurt", Kind::Hurt, Hurt},
+    {"save", Kind::Save, Save},
     {"clock", Kind::Clock, Clock},
 };
 

@@ -5,6 +5,8 @@
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
+#include "content/templates/BagItemTemplates.h"
+#include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/UiSounds.h"
 #include "content/templates/WeatherTemplates.h"
@@ -15,8 +17,10 @@ namespace content {
 void RegisterAll() {
     RegisterHudTemplates();
     RegisterUiSounds();
+    RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
     RegisterWeatherTemplates();
+    RegisterGatheringTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     RegisterInterludeScene();

@@ -4,6 +4,7 @@
 
 #include "bat/Records.h"
 #include "data/ClampedSum.h"
+#include "data/SaveJournal.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -69,7 +70,7 @@ bool WriteSaveColl(const std::string& path, const Range& records, const KeptFile
         }
         *coll.add_unit() = *r;
     }
-    return Files::WriteAllAtomic(path, Records::Write(std::move(coll)));
+    return SaveJournal::Write(path, Records::Write(std::move(coll)));
 }
 
 template <typename Coll, typename Key, typename T, typename KeyOf>
@@ -95,7 +96,7 @@ bool WriteSaveDic(const std::string& path, const Dic& dic, const KeptFiles& kept
         }
         *coll.add_unit() = *r;
     }
-    return Files::WriteAllAtomic(path, Records::Write(std::move(coll)));
+    return SaveJournal::Write(path, Records::Write(std::move(coll)));
 }
 
 void DeleteIfExists(const std::string& path) {
@@ -128,6 +129,8 @@ void UserDataControl::Awake() {
 
     excelPathPre = engine::Application::streamingAssetsPath();
     savePathPre = engine::Application::persistentDataPath();
+    // Before anything reads the save folder: a save cut short by a crash is completed or undone.
+    SaveJournal::Settle(savePathPre);
     gameSystemPath = savePathPre + "/gameSystem.dat";
     Files::RemoveStaleTemporaries(savePathPre);
     IsGameSystemExist = Files::Exists(gameSystemPath);
@@ -471,7 +474,7 @@ bool UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
     ProtoData::TPlayerColl coll;
     *coll.add_unit() = player;
     if (!MayWrite(tPLayerPath, keptFiles)) return false;
-    return Files::WriteAllAtomic(tPLayerPath, Records::Write(std::move(coll)));
+    return SaveJournal::Write(tPLayerPath, Records::Write(std::move(coll)));
 }
 void UserDataControl::DeleteAllPlayerData() {
     DeleteIfExists(GameFilePath("/tPlayer_"));

@@ -207,6 +207,19 @@ void Prefs::Save() {
     Flush();
 }
 
+std::string Prefs::Serialize() {
+    return FormatStore(Loaded().entries);
+}
+
+bool Prefs::Restore(const std::string& serialized) {
+    std::map<std::string, Value> entries;
+    if (!ParseStore(serialized, entries)) return false;
+    State& s = Loaded();
+    s.entries = std::move(entries);
+    s.dirty = true;
+    return true;
+}
+
 std::string Prefs::FilePath() {
     return Application::persistentDataPath() + "/prefs.xml";
 }

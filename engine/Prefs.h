@@ -21,6 +21,11 @@ public:
 
     // Writes now if anything changed.
     static void Save();
+    // The store as its file would hold it now.
+    static std::string Serialize();
+    // Replaces every entry by those of `serialized` (as Serialize gives it) and writes them at the
+    // end of the frame; false, changing nothing, when it does not read.
+    static bool Restore(const std::string& serialized);
     // The store's file in the persistent folder.
     static std::string FilePath();
 };

@@ -1,5 +1,6 @@
 #include "ui/UIAudioManager.h"
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 
@@ -7,19 +8,15 @@ void UIAudioManager::Awake() {
     mInstance = this;
 }
 
-void UIAudioManager::OnDestroy() {
-    if (mInstance == this) mInstance = nullptr;
-}
-
 void UIAudioManager::Start() {
     if (is_start_scene)
         m_audioSource = GetComponent<engine::AudioSource>();
     else
-        m_player = engine::GameObject::Find("/FPS Character");
+        m_player = engine::GameObject::FindWithTag("Player");
 }
 
-void UIAudioManager::PlayAtPlayer(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (clip && m_player) engine::AudioSource::PlayClipAtPoint(clip, m_player->transform()->position());
+void UIAudioManager::OnDestroy() {
+    if (mInstance == this) mInstance = nullptr;
 }
 
 void UIAudioManager::Audio_UIButton() {
@@ -31,9 +28,23 @@ void UIAudioManager::Audio_UIButton() {
 }
 
 void UIAudioManager::DrinkWaterSound() {
-    PlayAtPlayer(engine::Resources::Load<engine::AudioClip>("Sounds/action/Drink"));
+    PlayAtPlayer(DrinkSoundPath);
 }
 
 void UIAudioManager::EatFoodSound() {
-    PlayAtPlayer(engine::Resources::Load<engine::AudioClip>("Sounds/action/Eat"));
+    PlayAtPlayer(EatSoundPath);
+}
+
+void UIAudioManager::PlayAtPlayer(const std::shared_ptr<engine::AudioClip>& clip) const {
+    if (clip && m_player) engine::AudioSource::PlayClipAtPoint(clip, m_player->transform()->position());
+}
+
+void UIAudioManager::PlayAtPlayer(const char* path) const {
+    if (!m_player) return;
+    auto clip = engine::Resources::Load<engine::AudioClip>(path);
+    if (!clip) {
+        engine::Log::Warning("UIAudioManager: no sound '{}'", path);
+        return;
+    }
+    PlayAtPlayer(clip);
 }

@@ -7,9 +7,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
-// The interface sounds: the button click, and eating and drinking in the play scene.
+// Interface sounds: button clicks, and eating and drinking at the player.
 class UIAudioManager : public engine::Behaviour {
 public:
+    static constexpr const char* DrinkSoundPath = "Sounds/action/Drink";
+    static constexpr const char* EatSoundPath = "Sounds/action/Eat";
+
     static inline UIAudioManager* mInstance = nullptr;
 
     std::shared_ptr<engine::AudioClip> audioClip_UIBtn;
@@ -26,5 +29,6 @@ public:
     void EatFoodSound();
 
 private:
-    void PlayAtPlayer(const std::shared_ptr<engine::AudioClip>& clip);
+    void PlayAtPlayer(const std::shared_ptr<engine::AudioClip>& clip) const;
+    void PlayAtPlayer(const char* path) const;
 };

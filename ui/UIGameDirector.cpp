@@ -96,6 +96,7 @@ void UIGameDirector::CanvasSkip(const std::string& name) {
         ShowOwner(npc->NPCNameT, false);
         ShowOwner(npc->NPCBtn, false);
     }
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->ViewSkipAllClear();
     SetCanvasMode(name);
 }
 

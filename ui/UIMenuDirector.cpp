@@ -32,7 +32,7 @@ void UIMenuDirector::SaveThroughOverlay() {
     }
     overlay->Active();
     overlay->curloadingEventType = LoadingEventType::svae;
-    overlay->custom_event_excute.Add(save, &GameSaveDirector::SaveDataAfterSeconds);
+    overlay->custom_event_excute.Add(save, &GameSaveDirector::SaveFromOverlay);
 }
 
 void UIMenuDirector::SaveAndExit() {
@@ -47,7 +47,7 @@ void UIMenuDirector::SaveAndExit() {
         return;
     }
     if (save->lastResult == GameSaveDirector::Result::skipped)
-        engine::Log::Warning("UIMenuDirector: leaving without a save; the directory is full");
+        engine::Log::Warning("UIMenuDirector: leaving without a save; this game's save is not written");
     WaitToExit();
 }
 

@@ -82,7 +82,7 @@ void UIShamLoadingDirector::DelayToExcute() {
         custom_event_excute.Remove(UIRefreshDirector::mInstance, &UIRefreshDirector::WaitForSeconds);
     if (curloadingEventType == LoadingEventType::svae)
         if (auto* save = GameSaveDirector::mInstance)
-            custom_event_excute.Remove(save, &GameSaveDirector::SaveDataAfterSeconds);
+            custom_event_excute.Remove(save, &GameSaveDirector::SaveFromOverlay);
 }
 
 // The world's pause ends with the overlay, whatever run took the refresh's place meanwhile. A save

@@ -1,5 +1,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 
+#include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
@@ -12,14 +14,16 @@
 namespace content {
 
 void BuildPlayerInfoScene() {
-    playerinfo::BuildSaveDirector();
     playerinfo::BuildNavigation();
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
+    playerinfo::BuildBagScreen();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildSaving();
+    playerinfo::BuildGathering();
 }
 
 void RegisterPlayerInfoScene() {

@@ -2,7 +2,7 @@
 
 namespace content::playerinfo {
 
-// The play scene's save sequence. Call while the scene is being built.
-void BuildSaveDirector();
+// The save sequence of the play scene, tied to the parts of the scene it saves.
+void BuildSaving();
 
 }  // namespace content::playerinfo

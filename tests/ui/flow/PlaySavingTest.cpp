@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "data/GameDataKit.h"
 #include "data/GameSaveDirector.h"
 #include "data/LanguageSeting.h"
+#include "data/SaveJournal.h"
 #include "player/PlayerInfo.h"
 #include "tests/ui/flow/FlowTest.h"
 #include "ui/LoadingDirector.h"
@@ -22,10 +24,12 @@ protected:
         StepSeconds(5.1f);
         return UIGameDirector::mInstance;
     }
-    // A folder where a save file should be makes every write of it fail.
+    // A folder, not empty, where a save file is staged makes every save of it fail.
     void BlockWrites(const std::string& name) {
-        std::filesystem::remove(SavePath(name));
-        std::filesystem::create_directories(SavePath(name));
+        const std::string staged = SavePath(name) + SaveJournal::kStagedSuffix;
+        std::filesystem::remove(staged);
+        std::filesystem::create_directories(staged);
+        std::ofstream(staged + "/keep") << "x";
     }
     std::string TipLine() const {
         auto* hud = UIGameDirector::mInstance;
@@ -151,17 +155,25 @@ TEST_F(PlaySavingTest, AFailedSaveIsReported) {
     EXPECT_EQ(hud->tips_textT->text, LanguageSeting::GetString(20123));
 }
 
-TEST_F(PlaySavingTest, AFullDirectorySkipsTheSaveAndSaysSo) {
+// A new game begun while 20 dead game files are kept: its pause-menu saves are written, its death
+// save is not, and the death screen says so.
+TEST_F(PlaySavingTest, TheDeathSaveOfAGameBegunOverTheDeadLimitIsSkippedAndSaysSo) {
     WriteGameSystem(400);
     std::vector<ProtoData::GameFile> files;
-    for (int i = 1; i <= 20; ++i) files.push_back(Entry(i, i > 3));
+    for (int i = 1; i <= 20; ++i) files.push_back(Entry(i, true));
     WriteDirectory(files);
-    auto* hud = Play(1);
-    UIMenuDirector::mInstance->OnSaveBtnPressed();
-    StepSeconds(5.1f);
-    EXPECT_EQ(hud->curUIModle, UIModle::main);
-    EXPECT_EQ(TipLine(), LanguageSeting::GetString(20124));
+    Play(21);
+    auto* save = GameSaveDirector::mInstance;
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->SaveDataAfterSeconds());
+    EXPECT_EQ(save->lastResult, GameSaveDirector::Result::saved);
+    ASSERT_EQ(StoredDirectory().unit_size(), 21);
+
+    engine::GameObject::FindWithTag("Player")->GetComponent<PlayerInfo>()->Hurt(1000);
+    StepSeconds(2.6f);
     EXPECT_EQ(GameSaveDirector::mInstance->lastResult, GameSaveDirector::Result::skipped);
+    EXPECT_EQ(UIGameDirector::mInstance->tips_textT->text, LanguageSeting::GetString(20124));
+    EXPECT_FALSE(StoredDirectory().unit(20).dead()) << "the skipped death save wrote nothing";
 }
 
 // The lock dialog buys the combination tab in play: too few coins say so in the HUD, a purchase
