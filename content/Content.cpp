@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/scenes/InterludeScene.h"
+#include "content/scenes/LoadingScene.h"
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
@@ -7,6 +9,7 @@
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
+#include "content/templates/UiSounds.h"
 #include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
@@ -14,6 +17,7 @@ namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
+    RegisterUiSounds();
     RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
     RegisterPlayerWeaponTemplates();
@@ -21,6 +25,8 @@ void RegisterAll() {
     RegisterGatheringTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
+    RegisterInterludeScene();
+    RegisterLoadingScene();
     playerinfo::RegisterWorldTemplates();
 }
 

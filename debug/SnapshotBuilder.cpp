@@ -12,6 +12,7 @@
 #include "bat/Save.pb.h"
 #include "data/GameConfigurate.h"
 #include "data/GameDataKit.h"
+#include "data/TmpData.h"
 #include "data/UserDataControl.h"
 #include "debug/TestUIDirector.h"
 #include "engine/Application.h"
@@ -34,9 +35,17 @@
 #include "player/ItemSticker.h"
 #include "player/PlayerInfo.h"
 #include "player/Weapon.h"
+#include "ui/GameFilePrefab.h"
+#include "ui/LoadingDirector.h"
 #include "ui/SettingControl.h"
+#include "ui/UIDieDirector.h"
 #include "ui/UIGameDirector.h"
+#include "ui/UIInfoDirector.h"
+#include "ui/UIInterludeDirector.h"
 #include "ui/UIMapDirector.h"
+#include "ui/UIShamLoadingDirector.h"
+#include "ui/UIStartDirector.h"
+#include "ui/UIStoreDirector.h"
 #include "world/CollectionManager.h"
 #include "world/LetterManager.h"
 #include "world/MySceneManager.h"
@@ -125,7 +134,8 @@ Coll ReadStored(const char* prefix) {
     return Records::Parse<Coll>(*bytes).value_or(Coll{});
 }
 
-void AddDialog(snapshot::Hud& hud, const engine::Ref<engine::GameObject>& dialog,
+template <typename Owner>
+void AddDialog(Owner& hud, const engine::Ref<engine::GameObject>& dialog,
                const engine::Ref<engine::Text>& text) {
     if (!dialog || !dialog->activeInHierarchy()) return;
     auto* out = hud.add_dialogs();
@@ -143,6 +153,8 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddHud(snap);
     AddPlayer(snap);
     AddInventory(snap);
+    AddGameFlow(snap);
+    AddStartMenu(snap);
     AddWorldItems(snap);
     AddWeather(snap);
     AddGathering(snap);
@@ -276,6 +288,89 @@ void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
 
     auto equipment = ReadStored<ProtoData::EquipmentItemColl>("/equipmentItem_");
     for (const auto& item : equipment.unit()) Fill(*snap.add_equipment(), item);
+}
+
+namespace {
+
+bool Shown(const engine::Ref<engine::GameObject>& obj) {
+    return obj && obj->activeInHierarchy();
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) {
+    return text ? text->text : std::string();
+}
+
+}  // namespace
+
+void SnapshotBuilder::AddGameFlow(snapshot::GameSnapshot& snap) {
+    if (auto* store = UserDataControl::mInstance) {
+        const std::string path = store->savePathPre + "/gameFile.dat";
+        if (engine::Files::Exists(path))
+            if (auto bytes = engine::Files::ReadAll(path))
+                if (auto dir = Records::Parse<ProtoData::GameFileColl>(*bytes))
+                    for (const auto& file : dir->unit()) {
+                        auto* out = snap.add_game_files();
+                        out->set_index(file.index_());
+                        out->set_name(file.filename());
+                        out->set_actived(file.actived());
+                        out->set_dead(file.dead());
+                        out->set_survival_day(file.survivalday());
+                        out->set_start_time(file.starttime());
+                    }
+    }
+    if (auto* loading = LoadingDirector::mInstance) {
+        auto& out = *snap.mutable_loading();
+        out.set_next(LoadingDirector::next);
+        out.set_progress(loading->nDisplayProcess);
+        out.set_tip(TextOf(loading->tipsT));
+    }
+    if (auto* comic = engine::GameObject::Find("Canvas-comic"))
+        if (auto* interlude = comic->GetComponent<UIInterludeDirector>())
+            snap.set_comic_page(interlude->index_cur + 1);
+    snap.set_starting_pack(TmpData::mInstance && TmpData::mInstance->data ? TmpData::mInstance->data->index()
+                                                                          : -1);
+    if (auto* die = UIDieDirector::mInstance;
+        die && die->rewardGoldT && die->rewardGoldT->gameObject()->activeInHierarchy()) {
+        auto& out = *snap.mutable_death_screen();
+        out.set_survival_day(TextOf(die->survivalDayT));
+        out.set_kills(TextOf(die->killzombieT));
+        out.set_letters(TextOf(die->letterT));
+        out.set_reward(TextOf(die->rewardGoldT));
+    }
+    if (auto* overlay = UIShamLoadingDirector::mInstance) {
+        auto& out = *snap.mutable_overlay();
+        out.set_shown(Shown(overlay->shamLoadingCanvas));
+        out.set_running(!overlay->is_sleep);
+    }
+    for (const auto& url : engine::Application::openedURLs()) snap.add_opened_urls(url);
+}
+
+void SnapshotBuilder::AddStartMenu(snapshot::GameSnapshot& snap) {
+    auto* start = UIStartDirector::mInstant;
+    if (!start) return;
+    auto& out = *snap.mutable_start_menu();
+    for (const auto& canvas : start->allCanvas)
+        if (Shown(canvas)) out.set_screen(canvas->name);
+    AddDialog(out, start->tips_generalTextObj, start->tips_generalTextT);
+    AddDialog(out, start->tips_generalButtonObj, start->tips_generalButtonT);
+    AddDialog(out, start->tips_generalDoubleButtonObj, start->tips_generalDoubleButtonT);
+    AddDialog(out, start->tips_generalLoadingObj, start->tips_generalLoadingT);
+    if (start->cur_gameFileType != GameFileType::none) {
+        const bool history = start->cur_gameFileType == GameFileType::history;
+        out.set_list(history ? "history" : "active");
+        if (auto& grid = history ? start->gameFileGrid_history : start->gameFileGrid_active)
+            for (auto* row : grid->GetComponentsInChildren<GameFilePrefab>(true)) {
+                if (row->cur_gameFile)
+                    out.set_filled_rows(out.filled_rows() + 1);
+                else
+                    out.set_empty_rows(out.empty_rows() + 1);
+            }
+    }
+    out.set_live_counter(TextOf(start->fileIndex_activeT));
+    out.set_dead_counter(TextOf(start->fileIndex_historyT));
+    out.set_store_shown(Shown(start->storeCanvas));
+    out.set_select_index(UIStoreDirector::mInstance ? UIStoreDirector::mInstance->selectIndex : -1);
+    if (auto* info = UIInfoDirector::mInstance) out.set_coin_text(TextOf(info->mTCoin));
 }
 
 void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
