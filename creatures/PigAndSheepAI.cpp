@@ -116,7 +116,12 @@ void PigAndSheepAI::Graze() {
 }
 
 void PigAndSheepAI::ZombieBack() {
-    const Vector3 from = transform()->position() + Vector3(0.0f, 40.0f, 0.0f);
+    // Water underfoot changes only with the place: an animal that has not moved is not cast for.
+    const Vector3 here = transform()->position();
+    if (mWaterChecked && engine::Math::Distance(here, mWaterCheckedAt) < kWaterCheckStep) return;
+    mWaterChecked = true;
+    mWaterCheckedAt = here;
+    const Vector3 from = here + Vector3(0.0f, 40.0f, 0.0f);
     if (engine::Physics::Raycast(from, engine::Math::Down, hitinfo, 100.0f, ~0,
                                  engine::QueryTriggerInteraction::Collide, {gameObject()}) &&
         hitinfo.gameObject()->CompareTag("Inwater")) {

@@ -15,6 +15,7 @@ class PigAndSheepAI : public engine::Behaviour {
 public:
     static constexpr float kGroundRay = 1000.0f;
     static constexpr float kBiteReach = 2.0f;
+    static constexpr float kWaterCheckStep = 0.25f;
 
     float walkSpeed = 3.5f;
     float runSpeed = 5.0f;
@@ -46,4 +47,7 @@ private:
     void Graze();
     bool Charge();
     void Animate(bool walk, bool run, bool attack);
+
+    bool mWaterChecked = false;
+    engine::Vector3 mWaterCheckedAt{0.0f};
 };

@@ -17,6 +17,7 @@ class AIAnimator;
 class WanderAI : public engine::Behaviour {
 public:
     static constexpr float kGroundRay = 100.0f;
+    static constexpr float kWaterCheckStep = 0.25f;
 
     PatrolType enemyType = PatrolType::TwoPiont;
     float distancePiont = 5.0f;
@@ -46,4 +47,7 @@ public:
 private:
     void NextStop();
     engine::Vector3 Home() const;
+
+    bool mWaterChecked = false;
+    engine::Vector3 mWaterCheckedAt{0.0f};
 };

@@ -1,5 +1,6 @@
 #include "content/scenes/PlayerInfoScene.h"
 
+#include "content/scenes/playerinfo/Creatures.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
@@ -16,6 +17,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildPlayer();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildCreatures();
 }
 
 void RegisterPlayerInfoScene() {

@@ -81,6 +81,7 @@ void Rigidbody::Rebuild() {
     btVector3 v = mBody->getLinearVelocity(), w = mBody->getAngularVelocity();
     if (mInWorld) world->removeRigidBody(mBody.get());
     mInWorld = false;
+    mPlacedStamp = ~0ull;
     mDirty = false;
 
     while (mCompound->getNumChildShapes() > 0)
