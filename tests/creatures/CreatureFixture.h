@@ -74,7 +74,9 @@ protected:
         return go;
     }
 
-    void PlacePlayer(engine::Vector3 at) { player->transform()->SetPosition(at + engine::Vector3(0, 1.05f, 0)); }
+    void PlacePlayer(engine::Vector3 at) {
+        player->transform()->SetPosition(at + engine::Vector3(0, 1.05f, 0));
+    }
     float Hp() const { return info->hp; }
 
     engine::GameObject* ground = nullptr;

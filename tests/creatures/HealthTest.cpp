@@ -72,11 +72,11 @@ TEST_F(HealthTest, TheDropTableIsChosenByName) {
         size_t food, other;
         int least, most;
     } cases[] = {
-        {"BigZombie (2)(Clone)", 34, 78, 1, 5},      {"DogOne(Clone)", 35, 2, 0, 2},
-        {"DogTwo (1)(Clone)", 35, 2, 0, 2},          {"DogZombie (1)(Clone)", 34, 73, 1, 4},
-        {"NoHandZombie (1)(Clone)", 34, 73, 1, 4},   {"ZombieMan (JC) (Clone)", 34, 58, 0, 2},
-        {"ZombieMan (JR) (Clone)", 34, 57, 0, 2},    {"ZombieMan (PT)(Clone)", 34, 48, 0, 2},
-        {"ZombieMan (QT) (Clone)", 34, 55, 0, 2},    {"PigAnimal(Clone)", 1, 2, 1, 3},
+        {"BigZombie (2)(Clone)", 34, 78, 1, 5},    {"DogOne(Clone)", 35, 2, 0, 2},
+        {"DogTwo (1)(Clone)", 35, 2, 0, 2},        {"DogZombie (1)(Clone)", 34, 73, 1, 4},
+        {"NoHandZombie (1)(Clone)", 34, 73, 1, 4}, {"ZombieMan (JC) (Clone)", 34, 58, 0, 2},
+        {"ZombieMan (JR) (Clone)", 34, 57, 0, 2},  {"ZombieMan (PT)(Clone)", 34, 48, 0, 2},
+        {"ZombieMan (QT) (Clone)", 34, 55, 0, 2},  {"PigAnimal(Clone)", 1, 2, 1, 3},
         {"SheepAnimalZombie(Clone)", 1, 2, 1, 3},
     };
     for (const auto& c : cases) {
