@@ -100,7 +100,8 @@ void AIAnimator::Update() {
     // A sandbag or shell destroyed out of the release radius leaves nothing to follow.
     if (!player) ReleaseLostTarget();
     if (!player) return;
-    const float distance = TargetDistance();
+    const Vector3 here = transform()->position();
+    const float distance = engine::Math::Distance(player->transform()->position(), here);
 
     switch (enemyType) {
         case EnemyType1::Enemy2:

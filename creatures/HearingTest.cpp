@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 
 namespace {
@@ -13,6 +15,20 @@ bool Loud(const engine::AudioSource* source, float groundDistance, float thresho
     audibility =
         groundDistance > 0.0f ? source->volume / groundDistance : std::numeric_limits<float>::infinity();
     return audibility > threshold;
+}
+
+// Every creature listens to the same player each frame: his weapon view is looked up once a frame.
+const engine::AudioSource* WeaponSource(engine::Transform* target) {
+    static engine::Ref<engine::Transform> lastTarget;
+    static engine::Ref<engine::AudioSource> lastSource;
+    static int lastFrame = -1;
+    if (lastTarget.get() != target || lastFrame != engine::Time::frameCount) {
+        lastTarget = target;
+        lastFrame = engine::Time::frameCount;
+        auto* weapons = target->Find(HearingTest::kWeaponPath);
+        lastSource = weapons ? weapons->gameObject()->GetComponentInChildren<engine::AudioSource>() : nullptr;
+    }
+    return lastSource.get();
 }
 
 }  // namespace
@@ -26,8 +42,6 @@ engine::Transform* HearingTest::WithinHearingRange(const engine::Transform* list
     const float ground = glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
     auto* own = target->gameObject()->GetComponent<engine::AudioSource>();
     if (Loud(own, ground, linearAudibilityThreshold, audibility)) return target;
-    auto* weapons = target->Find(kWeaponPath);
-    auto* weapon = weapons ? weapons->gameObject()->GetComponentInChildren<engine::AudioSource>() : nullptr;
-    if (Loud(weapon, ground, linearAudibilityThreshold, audibility)) return target;
+    if (Loud(WeaponSource(target), ground, linearAudibilityThreshold, audibility)) return target;
     return nullptr;
 }

@@ -15,7 +15,7 @@ class PigAndSheepAI : public engine::Behaviour {
 public:
     static constexpr float kGroundRay = 1000.0f;
     static constexpr float kBiteReach = 2.0f;
-    static constexpr float kWaterCheckStep = 0.25f;
+    static constexpr float kWaterCheckStep = 1.0f;
 
     float walkSpeed = 3.5f;
     float runSpeed = 5.0f;

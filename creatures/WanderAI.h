@@ -17,7 +17,7 @@ class AIAnimator;
 class WanderAI : public engine::Behaviour {
 public:
     static constexpr float kGroundRay = 100.0f;
-    static constexpr float kWaterCheckStep = 0.25f;
+    static constexpr float kWaterCheckStep = 1.0f;
 
     PatrolType enemyType = PatrolType::TwoPiont;
     float distancePiont = 5.0f;

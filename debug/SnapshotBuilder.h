@@ -21,4 +21,5 @@ private:
     static void AddHud(snapshot::GameSnapshot& snap);
     static void AddPlayer(snapshot::GameSnapshot& snap);
     static void AddInventory(snapshot::GameSnapshot& snap);
+    static void AddCreatures(snapshot::GameSnapshot& snap);
 };

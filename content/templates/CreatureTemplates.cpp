@@ -159,7 +159,7 @@ void Link(AnimatorController& c, const std::string& from, const std::string& to,
 }
 
 // Zombies and dogs run on "Speed" and "Attack"; farm animals on the bools "Walk", "Run", "Attack".
-std::shared_ptr<AnimatorController> Controller(const Kind& k) {
+std::shared_ptr<AnimatorController> BuildController(const Kind& k) {
     auto c = std::make_shared<AnimatorController>();
     c->name = k.controller;
     c->states = {{"Idle", std::make_shared<AnimationClip>("Idle", 2.0f, engine::WrapMode::Loop), 1.0f},
@@ -191,6 +191,14 @@ std::shared_ptr<AnimatorController> Controller(const Kind& k) {
     return c;
 }
 
+// Every copy of a kind shares its controller.
+std::shared_ptr<AnimatorController> Controller(const Kind& k) {
+    static std::map<std::pair<std::string, Brain>, std::shared_ptr<AnimatorController>> made;
+    auto& c = made[{k.controller, k.brain}];
+    if (!c) c = BuildController(k);
+    return c;
+}
+
 std::shared_ptr<engine::AudioClip> Sound(const std::string& name, float seconds) {
     return std::make_shared<engine::AudioClip>(name, seconds);
 }
@@ -202,14 +210,13 @@ void BuildEyes(engine::Transform* model, const Kind& k, const Shape& s) {
     eyes->transform()->SetLocalPosition(front);
     const Color glow =
         k.brain == Brain::Animal ? Color{0.1f, 0.1f, 0.1f, 1.0f} : Color{0.95f, 0.85f, 0.2f, 1.0f};
-    for (float side : {-0.09f, 0.09f}) {
-        auto* eye =
-            Part(eyes->transform(), "Eye", PrimitiveType::Sphere, {side, 0.0f, 0.0f}, Vector3(0.07f), glow);
-        auto* light = eye->AddComponent<engine::Light>();
-        light->color = {1.0f, 0.1f, 0.05f, 1.0f};
-        light->range = 2.0f;
-        light->intensity = 2.0f;
-    }
+    for (float side : {-0.09f, 0.09f})
+        Part(eyes->transform(), "Eye", PrimitiveType::Sphere, {side, 0.0f, 0.0f}, Vector3(0.07f), glow);
+    // One glow for both eyes.
+    auto* light = eyes->AddComponent<engine::Light>();
+    light->color = {1.0f, 0.1f, 0.05f, 1.0f};
+    light->range = 2.0f;
+    light->intensity = 2.0f;
     if (k.brain == Brain::Animal)
         eyes->AddComponent<ZombieEyes>();
     else
@@ -221,22 +228,12 @@ engine::Transform* BuildModel(GameObject& root, const Kind& k, const Shape& s) {
     auto* model = GameObject::Create("Model");
     model->transform()->SetParent(root.transform(), false);
     if (FourLegs(k.body)) {
-        Part(model->transform(), "Body", PrimitiveType::Cube, {0.0f, s.size.y * 0.6f, 0.0f},
-             {s.size.x, s.size.y * 0.55f, s.size.z}, k.skin);
+        Part(model->transform(), "Body", PrimitiveType::Cube, {0.0f, s.size.y * 0.5f, 0.0f}, s.size, k.skin);
         Part(model->transform(), "Head", PrimitiveType::Cube, s.head, Vector3(s.size.x * 0.6f), k.skin);
-        for (float x : {-0.3f, 0.3f})
-            for (float z : {-0.35f, 0.35f})
-                Part(model->transform(), "Leg", PrimitiveType::Cube,
-                     {x * s.size.x * 1.2f, s.size.y * 0.17f, z * s.size.z}, {0.12f, s.size.y * 0.35f, 0.12f},
-                     k.skin);
     } else {
         Part(model->transform(), "Body", PrimitiveType::Capsule, {0.0f, s.size.y * 0.45f, 0.0f},
              {s.size.x, s.size.y * 0.45f, s.size.z}, k.skin);
         Part(model->transform(), "Head", PrimitiveType::Sphere, s.head, Vector3(s.size.x * 0.6f), k.skin);
-        if (k.controller != "NoHandZombie")
-            for (float x : {-0.55f, 0.55f})
-                Part(model->transform(), "Arm", PrimitiveType::Capsule, {x * s.size.x, s.size.y * 0.6f, 0.3f},
-                     {0.15f, 0.4f, 0.15f}, k.skin);
     }
     model->AddComponent<engine::Animator>()->SetController(Controller(k));
     if (k.brain == Brain::Zombie) model->AddComponent<AnimationEvents>();
