@@ -1,11 +1,9 @@
 #include "creatures/EnemySpawner.h"
 
-#include <cmath>
-
+#include "creatures/CreatureGround.h"
 #include "creatures/ZombieIncident.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "engine/physics/Physics.h"
 
 using engine::Random;
 using engine::Vector3;
@@ -49,12 +47,7 @@ bool EnemySpawner::ChooseTemplate() {
 }
 
 Vector3 EnemySpawner::DetectGround(const Vector3& position) const {
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(position, engine::Math::Down, hit, kGroundRay,
-                                 engine::LayerMask::DefaultRaycastLayers,
-                                 engine::QueryTriggerInteraction::Ignore))
-        return hit.point;
-    return position;
+    return CreatureGround::Below(nullptr, position, kGroundRay);
 }
 
 void EnemySpawner::Update() {
@@ -64,12 +57,8 @@ void EnemySpawner::Update() {
     const double now = engine::Time::realtimeSinceStartup;
     if (ObjectsNumber < randomMaxObject && now - timetemp > TimeSpawn && !stopZombieRefresh) {
         timetemp = now;
-        const Vector3 scale = transform()->localScale();
-        const int hx = static_cast<int>(std::floor(scale.x / 2.0f)),
-                  hz = static_cast<int>(std::floor(scale.z / 2.0f));
         const Vector3 point =
-            DetectGround(transform()->position()) + Vector3(static_cast<float>(Random::Range(-hx, hx)), 0.0f,
-                                                            static_cast<float>(Random::Range(-hz, hz)));
+            DetectGround(transform()->position()) + CreatureGround::OffsetWithinScale(*transform());
         spawnList.push_back(
             Objectman[indexSpawn]->Instantiate(point, engine::Quaternion(1, 0, 0, 0), parentObject.get()));
         indexSpawn = Random::Range(0, static_cast<int>(Objectman.size()));

@@ -1,15 +1,13 @@
 #include "creatures/PigAndSheepAI.h"
 
-#include <cmath>
-
 #include "creatures/AgentFacing.h"
 #include "creatures/AnimalEvents.h"
+#include "creatures/CreatureGround.h"
 #include "creatures/VisualRange.h"
 #include "creatures/ZombieIncident.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/physics/Physics.h"
 #include "player/PlayerInfo.h"
 
 using engine::Random;
@@ -22,11 +20,7 @@ void PigAndSheepAI::Awake() {
 void PigAndSheepAI::Start() {
     myWay = transform()->position();
     anim = gameObject()->GetComponentInChildren<engine::Animator>();
-    const Vector3 scale = transform()->localScale();
-    const int hx = static_cast<int>(std::floor(scale.x / 2.0f)),
-              hz = static_cast<int>(std::floor(scale.z / 2.0f));
-    spawnPoint = DetectGround(myWay + Vector3(static_cast<float>(Random::Range(-hx, hx)), 0.0f,
-                                              static_cast<float>(Random::Range(-hz, hz))));
+    spawnPoint = DetectGround(myWay + CreatureGround::OffsetWithinScale(*transform()));
     if (agent && agent->isOnNavMesh()) {
         agent->SetDestination(spawnPoint);
     } else {
@@ -41,12 +35,7 @@ void PigAndSheepAI::Start() {
 }
 
 Vector3 PigAndSheepAI::DetectGround(const Vector3& position) const {
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(position, engine::Math::Down, hit, kGroundRay,
-                                 engine::LayerMask::DefaultRaycastLayers,
-                                 engine::QueryTriggerInteraction::Ignore, {gameObject()}))
-        return hit.point;
-    return position;
+    return CreatureGround::Below(gameObject(), position, kGroundRay);
 }
 
 void PigAndSheepAI::Animate(bool walk, bool run, bool attack) {
@@ -116,15 +105,8 @@ void PigAndSheepAI::Graze() {
 }
 
 void PigAndSheepAI::ZombieBack() {
-    // Water underfoot changes only with the place: an animal that has not moved is not cast for.
     const Vector3 here = transform()->position();
-    if (mWaterChecked && engine::Math::Distance(here, mWaterCheckedAt) < kWaterCheckStep) return;
-    mWaterChecked = true;
-    mWaterCheckedAt = here;
-    const Vector3 from = here + Vector3(0.0f, 40.0f, 0.0f);
-    if (engine::Physics::Raycast(from, engine::Math::Down, hitinfo, 100.0f, ~0,
-                                 engine::QueryTriggerInteraction::Collide, {gameObject()}) &&
-        hitinfo.gameObject()->CompareTag("Inwater")) {
+    if (mWater.Due(here) && CreatureGround::OverWater(gameObject(), here, hitinfo)) {
         spawnPoint = DetectGround(myWay);
         agent->SetDestination(spawnPoint);
     }

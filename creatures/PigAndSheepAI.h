@@ -1,4 +1,5 @@
 #pragma once
+#include "creatures/CreatureGround.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -15,7 +16,6 @@ class PigAndSheepAI : public engine::Behaviour {
 public:
     static constexpr float kGroundRay = 1000.0f;
     static constexpr float kBiteReach = 2.0f;
-    static constexpr float kWaterCheckStep = 1.0f;
 
     float walkSpeed = 3.5f;
     float runSpeed = 5.0f;
@@ -48,6 +48,5 @@ private:
     bool Charge();
     void Animate(bool walk, bool run, bool attack);
 
-    bool mWaterChecked = false;
-    engine::Vector3 mWaterCheckedAt{0.0f};
+    CreatureGround::WaterWatch mWater;
 };

@@ -1,5 +1,6 @@
 #include "creatures/RedEyes.h"
 
+#include "creatures/EyeLights.h"
 #include "creatures/VisualRange.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -7,8 +8,7 @@
 void RedEyes::Start() {
     isOn = true;
     zombieEvent = gameObject()->GetComponentInParent<VisualRange>();
-    spawnList.clear();
-    for (auto* light : gameObject()->GetComponentsInChildren<engine::Light>(true)) spawnList.push_back(light);
+    spawnList = EyeLights::Collect(*gameObject());
 }
 
 void RedEyes::Update() {
@@ -21,16 +21,9 @@ void RedEyes::Update() {
         LightOff();
 }
 
-void RedEyes::Switch(bool on) {
-    if (isOn == on) return;
-    for (auto& light : spawnList)
-        if (light) light->SetEnabled(on);
-    isOn = on;
-}
-
 void RedEyes::LightOn() {
-    Switch(true);
+    EyeLights::Switch(spawnList, isOn, true);
 }
 void RedEyes::LightOff() {
-    Switch(false);
+    EyeLights::Switch(spawnList, isOn, false);
 }

@@ -19,7 +19,4 @@ public:
     void Update() override;
     void LightOn();
     void LightOff();
-
-private:
-    void Switch(bool on);
 };

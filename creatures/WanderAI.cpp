@@ -1,13 +1,11 @@
 #include "creatures/WanderAI.h"
 
-#include <cmath>
-
 #include "creatures/AIAnimator.h"
+#include "creatures/CreatureGround.h"
 #include "data/GameConfigurate.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "engine/physics/Physics.h"
 
 using engine::Random;
 using engine::Vector3;
@@ -15,12 +13,7 @@ using engine::Vector3;
 void WanderAI::Start() {
     agent = gameObject()->GetComponent<engine::NavMeshAgent>();
     transform()->SetEulerAngles({0.0f, static_cast<float>(Random::Range(0, 360)), 0.0f});
-    const Vector3 scale = transform()->localScale();
-    const int hx = static_cast<int>(std::floor(scale.x / 2.0f)),
-              hz = static_cast<int>(std::floor(scale.z / 2.0f));
-    spawnPoint =
-        DetectGround(transform()->position() + Vector3(static_cast<float>(Random::Range(-hx, hx)), 0.0f,
-                                                       static_cast<float>(Random::Range(-hz, hz))));
+    spawnPoint = DetectGround(transform()->position() + CreatureGround::OffsetWithinScale(*transform()));
     anim = gameObject()->GetComponentInChildren<engine::Animator>();
     aiScript = gameObject()->GetComponent<AIAnimator>();
     if (enemyType == PatrolType::FourPiont) FourPiontVector3();
@@ -44,12 +37,7 @@ void WanderAI::FourPiontVector3() {
 }
 
 Vector3 WanderAI::DetectGround(const Vector3& position) const {
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(position, engine::Math::Down, hit, kGroundRay,
-                                 engine::LayerMask::DefaultRaycastLayers,
-                                 engine::QueryTriggerInteraction::Ignore, {gameObject()}))
-        return hit.point;
-    return position;
+    return CreatureGround::Below(gameObject(), position, kGroundRay);
 }
 
 void WanderAI::Update() {
@@ -69,21 +57,13 @@ void WanderAI::NextStop() {
     else
         wanderTimeCount = Random::Range(0, 100) >= 50 ? Random::Range(20.0f, 30.0f) : 0.0f;
 
-    const Vector3 here = transform()->position();
-    const Vector3 e = transform()->eulerAngles();
     switch (enemyType) {
-        case PatrolType::TwoPiont: {
-            const auto behind = engine::Math::Euler(e.x, e.y + 180.0f, e.z);
-            spawnPoint =
-                DetectGround(here + behind * Vector3(0.0f, 0.0f, distancePiont * Random::Range(0.5f, 1.0f)));
+        case PatrolType::TwoPiont:
+            spawnPoint = DetectGround(CreatureGround::LegBehind(*transform(), distancePiont));
             break;
-        }
-        case PatrolType::RandomPiont: {
-            const auto turn = engine::Math::Euler(e.x, e.y + Random::Range(-60.0f, 60.0f), e.z);
-            spawnPoint =
-                DetectGround(here + turn * engine::Math::Forward * distancePiont * Random::Range(0.5f, 1.0f));
+        case PatrolType::RandomPiont:
+            spawnPoint = DetectGround(CreatureGround::LegAhead(*transform(), distancePiont));
             break;
-        }
         case PatrolType::FourPiont:
             spawnPoint = DetectGround(fourPiontVector3[Random::Range(0, 4)]);
             break;
@@ -94,15 +74,8 @@ void WanderAI::NextStop() {
 }
 
 void WanderAI::ZombieBack() {
-    // Water underfoot changes only with the place: a creature that has not moved is not cast for.
     const Vector3 here = transform()->position();
-    if (mWaterChecked && engine::Math::Distance(here, mWaterCheckedAt) < kWaterCheckStep) return;
-    mWaterChecked = true;
-    mWaterCheckedAt = here;
-    const Vector3 from = here + Vector3(0.0f, 40.0f, 0.0f);
-    if (engine::Physics::Raycast(from, engine::Math::Down, hitinfo, 100.0f, ~0,
-                                 engine::QueryTriggerInteraction::Collide, {gameObject()}) &&
-        hitinfo.gameObject()->CompareTag("Inwater")) {
+    if (mWater.Due(here) && CreatureGround::OverWater(gameObject(), here, hitinfo)) {
         spawnPoint = DetectGround(Home());
         agent->SetDestination(spawnPoint);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "creatures/CreatureGround.h"
 #include "creatures/PatrolType.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -17,7 +18,6 @@ class AIAnimator;
 class WanderAI : public engine::Behaviour {
 public:
     static constexpr float kGroundRay = 100.0f;
-    static constexpr float kWaterCheckStep = 1.0f;
 
     PatrolType enemyType = PatrolType::TwoPiont;
     float distancePiont = 5.0f;
@@ -48,6 +48,5 @@ private:
     void NextStop();
     engine::Vector3 Home() const;
 
-    bool mWaterChecked = false;
-    engine::Vector3 mWaterCheckedAt{0.0f};
+    CreatureGround::WaterWatch mWater;
 };

@@ -1,13 +1,13 @@
 #include "creatures/ZombieEyes.h"
 
+#include "creatures/EyeLights.h"
 #include "creatures/PigAndSheepAI.h"
 #include "engine/GameObject.h"
 
 void ZombieEyes::Start() {
     animalScript = gameObject()->GetComponentInParent<PigAndSheepAI>();
     isOn = true;
-    spawnList.clear();
-    for (auto* light : gameObject()->GetComponentsInChildren<engine::Light>(true)) spawnList.push_back(light);
+    spawnList = EyeLights::Collect(*gameObject());
 }
 
 void ZombieEyes::Update() {
@@ -17,16 +17,9 @@ void ZombieEyes::Update() {
         LightOff();
 }
 
-void ZombieEyes::Switch(bool on) {
-    if (isOn == on) return;
-    for (auto& light : spawnList)
-        if (light) light->SetEnabled(on);
-    isOn = on;
-}
-
 void ZombieEyes::LightOn() {
-    Switch(true);
+    EyeLights::Switch(spawnList, isOn, true);
 }
 void ZombieEyes::LightOff() {
-    Switch(false);
+    EyeLights::Switch(spawnList, isOn, false);
 }

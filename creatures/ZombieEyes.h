@@ -18,7 +18,4 @@ public:
     void Update() override;
     void LightOn();
     void LightOff();
-
-private:
-    void Switch(bool on);
 };
