@@ -222,6 +222,7 @@ void Rigidbody::SetUseGravity(bool on) {
 void Rigidbody::SetIsKinematic(bool on) {
     if (mIsKinematic == on) return;
     mIsKinematic = on;
+    mPlacedStamp = ~0ull;
     auto* world = PhysicsWorld::Instance().world();
     bool was = mInWorld;
     if (was) world->removeRigidBody(mBody.get());
