@@ -22,8 +22,10 @@ struct ScriptCommand {
         Snapshot,    // name (output file)
         Screenshot,  // name (output file)
         Expect,      // expect
-        NewGame,
-        Continue,  // count (game-file index)
+        NewGame,     // count (coin-shop entry of the starting pack, -1 for none)
+        Continue,    // count (game-file index)
+        Save,
+        Clock,  // value.x (clock speed)
     };
 
     Kind kind = Kind::Frames;

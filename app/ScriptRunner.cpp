@@ -10,6 +10,8 @@
 
 #include "app/ScriptParser.h"
 #include "data/GameDataKit.h"
+#include "data/GameSaveDirector.h"
+#include "data/TmpData.h"
 #include "data/UserDataControl.h"
 #include "debug/SnapshotBuilder.h"
 #include "engine/Engine.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchPad.h"
+#include "world/SceneWeatherControl.h"
 
 namespace {
 
@@ -151,6 +154,12 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return NewGame(c);
         case Kind::Continue:
             return Continue(c);
+        case Kind::Save:
+            return Save(c);
+        case Kind::Clock:
+            if (!SceneWeatherControl::mInstance) return Fail(c, "clock: this scene has no clock");
+            SceneWeatherControl::mInstance->SPEED = c.value.x;
+            return true;
     }
     return Fail(c, "this command cannot run");
 }
@@ -320,6 +329,15 @@ bool ScriptRunner::WaitForTables(const ScriptCommand& c) {
 // written, and the play scene loads.
 bool ScriptRunner::NewGame(const ScriptCommand& c) {
     if (!WaitForTables(c)) return false;
+    if (c.count >= 0) {
+        const auto& packs = GameDataKit::GetAppPurchaseDictionary();
+        auto pack = packs.find(static_cast<int>(c.count));
+        if (pack == packs.end())
+            return Fail(c, fmt::format("newgame: the coin shop has no entry {}", c.count));
+        auto* carrier = engine::GameObject::Create("TmpData");
+        engine::Object::DontDestroyOnLoad(carrier);
+        carrier->AddComponent<TmpData>()->data = pack->second;
+    }
     UserDataControl::mInstance->UpdateCurFileNumber(GameDataKit::GetAllGamefileIndex() + 1);
     return Scene(c, kPlayScene);
 }
@@ -336,4 +354,18 @@ bool ScriptRunner::Continue(const ScriptCommand& c) {
                                    live.empty() ? "none" : fmt::format("{}", fmt::join(live, ", "))));
     UserDataControl::mInstance->UpdateCurFileNumber(static_cast<int>(c.count));
     return Scene(c, kPlayScene);
+}
+
+// The full save, as the pause menu runs it; one that waits for the world to be built is waited for.
+bool ScriptRunner::Save(const ScriptCommand& c) {
+    auto* director = GameSaveDirector::mInstance;
+    if (!director) return Fail(c, "save: there is no play scene to save");
+    if (!director->SaveDataAfterSeconds()) return Fail(c, "save: the game was not saved");
+    const long frames = std::lround(kTableWaitSeconds / ScriptParser::kStep);
+    for (long i = 0; GameSaveDirector::mInstance && GameSaveDirector::mInstance->SaveWaiting(); ++i) {
+        if (i == frames)
+            return Fail(c, fmt::format("save: still waiting for the world after {} s", kTableWaitSeconds));
+        Frame();
+    }
+    return true;
 }

@@ -1,64 +1,126 @@
-// The game executable: `survival --headless --frames N` runs N frames without a window;
-// `survival --headless --script FILE [--seed N]` plays a test script and exits with its result.
+// The game executable: a window by default; `survival --headless --frames N` runs N frames
+// without one; `survival --headless --script FILE [--seed N]` plays a test script and exits with
+// its result.
+#include <fmt/core.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowFrontEnd.h"
 #include "content/Content.h"
+#include "data/UserDataControl.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 
-int main(int argc, char** argv) {
-    bool headless = true;  // no window front end yet
-    long frames = -1;
-    // Test scripts.
-    std::string script;
-    long seed = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) {
-            headless = true;
-        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
-        } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
-            script = argv[++i];
-        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            seed = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || seed < 0 || seed > 0xFFFFFFFFL) {
-                std::cerr << "survival: --seed takes a whole number from 0 to 4294967295\n";
-                return 2;
-            }
-        }
-    }
-    (void)headless;
+namespace {
 
-    engine::Application::ParseCommandLine(argc, argv);
-    content::RegisterAll();
+// A game without its tables can show nothing a player could use, so it stops at once.
+bool TablesFailed() {
+    return UserDataControl::isExcelLoad && UserDataControl::isExcelLoadFailed;
+}
+
+int TablesFailedExit() {
+    engine::Log::Error("survival: the game tables under {} could not be loaded",
+                       engine::Application::streamingAssetsPath());
+    engine::Engine::Instance().Reset();
+    return 1;
+}
+
+// An installed game keeps its data beside its binary (prefix/bin, prefix/share/survival/assets); a
+// game run from its build folder uses the build's assets, the engine's default.
+std::string InstalledAssets() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    auto assets = exe.parent_path().parent_path() / SURVIVAL_INSTALLED_ASSETS;
+    return std::filesystem::is_directory(assets, ec) ? assets.string() : std::string();
+}
+
+void ChooseFolders(const CommandLine& line) {
+    const char* env = std::getenv("SURVIVAL_DATA");
+    if (line.dataDir.empty() && !(env && *env))
+        engine::Application::SetStreamingAssetsPath(InstalledAssets());
+    engine::Application::SetStreamingAssetsPath(line.dataDir);
+    engine::Application::SetPersistentDataPath(line.saveDir);
+}
+
+// A scene started by name is for tests and screenshots: it must not touch the player's saves.
+void UseFreshSaveFolder() {
+    auto dir =
+        std::filesystem::temp_directory_path() /
+        ("survival-scene-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(dir);
+    engine::Application::SetPersistentDataPath(dir.string());
+}
+
+// The data store lives in the start scene: it loads the tables there first, then the game goes
+// to the named scene.
+void StartInScene(const std::string& scene) {
     auto& engine = engine::Engine::Instance();
-
-    if (!script.empty()) {
-        ScriptRunner::Options options;
-        options.scriptPath = script;
-        if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
-        return ScriptRunner(options, std::cerr).Run();
-    }
-    if (seed >= 0) engine::Random::InitState(static_cast<uint32_t>(seed));
-
-    engine::Log::Info("survival: starting headless");
     engine::SceneManager::LoadScene("Start");
+    for (int frame = 0; frame < 600 && !UserDataControl::isExcelLoad; ++frame) engine.Tick(1.0f / 60.0f);
+    if (!UserDataControl::isExcelLoad) engine::Log::Warning("survival: the tables did not load");
+    engine::SceneManager::LoadScene(scene);
+    engine.Tick(1.0f / 60.0f);
+}
+
+int RunHeadless(long frames) {
+    auto& engine = engine::Engine::Instance();
     const float step = 1.0f / 60.0f;
-    // Without --frames the game runs in real time until it is stopped.
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         engine.Tick(step);
+        if (TablesFailed()) return TablesFailedExit();
         if (frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
     engine.Reset();  // tears the scene down and writes the key-value store
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto line = CommandLine::Parse(argc, argv);
+    if (!line.ok()) {
+        fmt::print(stderr, "survival: {}\n", line.error);
+        return CommandLine::kUsageError;
+    }
+    if (line.help) {
+        fmt::print("{}", CommandLine::Usage());
+        return 0;
+    }
+    if (line.version) {
+        fmt::print("{}\n", CommandLine::Version());
+        return 0;
+    }
+
+    ChooseFolders(line);
+    if (!line.scene.empty() && line.saveDir.empty()) UseFreshSaveFolder();
+    content::RegisterAll();
+
+    if (!line.script.empty()) {
+        ScriptRunner::Options options;
+        options.scriptPath = line.script;
+        if (line.seed >= 0) options.seed = static_cast<uint32_t>(line.seed);
+        return ScriptRunner(options, std::cerr).Run();
+    }
+    if (line.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(line.seed));
+
+    engine::Log::Info("survival: starting {}", line.headless ? "headless" : "in a window");
+    if (line.scene.empty()) {
+        engine::SceneManager::LoadScene("Start");
+    } else {
+        StartInScene(line.scene);
+        if (TablesFailed()) return TablesFailedExit();
+    }
+    return line.headless ? RunHeadless(line.frames) : WindowFrontEnd::Run(line.Window());
 }

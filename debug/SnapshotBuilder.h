@@ -22,4 +22,8 @@ private:
     static void AddPlayer(snapshot::GameSnapshot& snap);
     static void AddInventory(snapshot::GameSnapshot& snap);
     static void AddCreatures(snapshot::GameSnapshot& snap);
+    static void AddWorldItems(snapshot::GameSnapshot& snap);
+    static void AddWeather(snapshot::GameSnapshot& snap);
+    static void AddGathering(snapshot::GameSnapshot& snap);
+    static void AddLetters(snapshot::GameSnapshot& snap);
 };

@@ -32,6 +32,16 @@ bool Behaviour::IsInvoking(const std::string& method) const {
     return Engine::Instance().IsInvoking(this, &method);
 }
 
+void Behaviour::AddTimed(std::function<void()> call, const MethodKey& key, float delay, float period) {
+    Engine::Instance().AddInvoke(this, std::move(call), key, delay, period);
+}
+void Behaviour::CancelTimed(const MethodKey& key) {
+    Engine::Instance().CancelInvokes(this, key);
+}
+bool Behaviour::IsTimed(const MethodKey& key) const {
+    return Engine::Instance().IsInvoking(this, key);
+}
+
 bool Behaviour::HasMethod(const std::string& method) const {
     return mMethods.count(method) > 0;
 }

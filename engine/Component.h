@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -57,17 +59,41 @@ public:
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
 
+    // The frame passes a component type takes part in: only those whose method it overrides.
+    enum PassFlags : uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kOnGUI = 8,
+        kAllPasses = 15,
+        kStart = 16,  // not a pass: whether Start must wait for the start pass
+    };
+    template <typename T>
+    static constexpr uint8_t PassesOf() {
+        // Not overridden, &T::Update still names Component's own.
+        using Plain = void (Component::*)();
+        uint8_t passes = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) passes |= kFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) passes |= kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) passes |= kLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnGUI), Plain>) passes |= kOnGUI;
+        if constexpr (!std::is_same_v<decltype(&T::Start), Plain>) passes |= kStart;
+        return passes;
+    }
+
 protected:
     Component() = default;
-    bool mEnabled = true;  // only behaviours can switch it
+    bool mEnabled = true;       // only behaviours can switch it
+    bool mIsBehaviour = false;  // saves a dynamic_cast on every teardown
 
 private:
     friend class GameObject;
     friend class Engine;
 
     GameObject* mGameObject = nullptr;
-    uint64_t mSeq = 0;          // creation order
-    size_t mRegistryIndex = 0;  // slot in the engine's update list
+    uint64_t mSeq = 0;  // creation order
+    uint8_t mPasses = kAllPasses | kStart;
+    size_t mPassIndex[4] = {};  // slot in each of the engine's pass lists
     bool mRegistered = false;
     bool mAwoken = false;
     bool mStarted = false;

@@ -10,6 +10,17 @@
 
 namespace engine {
 
+namespace {
+
+// Pass list index to the flag a component type carries for it (see Engine::Pass).
+uint8_t PassFlag(int pass) {
+    static constexpr uint8_t flags[] = {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate,
+                                        Component::kOnGUI};
+    return flags[pass];
+}
+
+}  // namespace
+
 Engine& Engine::Instance() {
     // Never freed: components may still be torn down from static destructors at exit.
     static Engine* instance = new Engine();
@@ -30,7 +41,9 @@ void Engine::Tick(float dt) {
     RunHooks(Phase::Input);
     StartPass();
 
-    mAccumulator += Time::deltaTime;
+    // A long frame (a stall, a debugger) catches up at most maximumDeltaTime of fixed steps; the
+    // rest is dropped, so a slow frame cannot make the next one slower still.
+    mAccumulator += std::min(Time::deltaTime, Time::maximumDeltaTime);
     const float frameDelta = Time::deltaTime;
     while (Time::fixedDeltaTime > 0.0f && mAccumulator >= Time::fixedDeltaTime - 1e-7) {
         mAccumulator -= Time::fixedDeltaTime;
@@ -38,14 +51,14 @@ void Engine::Tick(float dt) {
     }
     Time::deltaTime = frameDelta;
 
-    ForEachComponent(&Component::Update);
+    ForEachComponent(mPasses[UpdatePass], &Component::Update);
     RunInvokes();
     ResumeRoutines(&Engine::ReadyAfterUpdate);
     RunHooks(Phase::Navigation);
     RunHooks(Phase::Animation);
-    ForEachComponent(&Component::LateUpdate);
+    ForEachComponent(mPasses[LatePass], &Component::LateUpdate);
     RunHooks(Phase::Render);
-    ForEachComponent(&Component::OnGUI);
+    ForEachComponent(mPasses[GuiPass], &Component::OnGUI);
     RunHooks(Phase::GuiEnd);
     ResumeRoutines(&Engine::ReadyAtEndOfFrame);
     ProcessDestroys();
@@ -57,7 +70,7 @@ void Engine::Tick(float dt) {
 void Engine::FixedStep() {
     Time::inFixedTimeStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
-    ForEachComponent(&Component::FixedUpdate);
+    ForEachComponent(mPasses[FixedPass], &Component::FixedUpdate);
     RunHooks(Phase::PhysicsStep);
     ResumeRoutines(&Engine::ReadyAfterFixed);
     Time::inFixedTimeStep = false;
@@ -78,32 +91,54 @@ void Engine::StartPass() {
     });
 }
 
-void Engine::ForEachComponent(void (Component::*fn)()) {
+void Engine::ForEachComponent(std::vector<Component*>& list, void (Component::*fn)()) {
     // Components added during the pass wait for their Start next frame. mEnableCalled is the
     // component's own copy of "awake, enabled and active in the hierarchy", kept by the activation
     // changes, so the pass never has to visit the game object.
-    const size_t count = mComponents.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = mComponents[i];
+        Component* c = list[i];
         if (!c || !c->mStarted || !c->mEnableCalled || c->mDestroyed) continue;
         (c->*fn)();
     }
 }
 
 int Engine::AddHook(Phase phase, std::function<void()> fn) {
-    mHooks.push_back({++mNextHookId, phase, std::move(fn)});
+    const auto index = static_cast<size_t>(phase);
+    if (index >= mHooks.size()) mHooks.resize(index + 1);
+    mHooks[index].push_back({++mNextHookId, std::move(fn)});
     return mNextHookId;
 }
 
 void Engine::RemoveHook(int id) {
-    mHooks.erase(std::remove_if(mHooks.begin(), mHooks.end(), [&](auto& h) { return h.id == id; }),
-                 mHooks.end());
+    for (auto& list : mHooks)
+        for (auto& h : list)
+            if (h.id == id) {
+                // A running hook may remove itself: it is dropped once no phase is running.
+                h.id = 0;
+                mHooksRemoved = true;
+                if (mHookDepth == 0) DropRemovedHooks();
+                return;
+            }
 }
 
 void Engine::RunHooks(Phase phase) {
-    auto hooks = mHooks;  // a hook may add or remove hooks
-    for (auto& h : hooks)
-        if (h.phase == phase) h.fn();
+    const auto index = static_cast<size_t>(phase);
+    if (index < mHooks.size()) {
+        ++mHookDepth;
+        auto& list = mHooks[index];
+        // Hooks added while the phase runs wait for its next run.
+        const size_t count = list.size();
+        for (size_t i = 0; i < count; ++i)
+            if (list[i].id != 0) list[i].fn();
+        --mHookDepth;
+    }
+    if (mHookDepth == 0 && mHooksRemoved) DropRemovedHooks();
+}
+
+void Engine::DropRemovedHooks() {
+    mHooksRemoved = false;
+    for (auto& list : mHooks) std::erase_if(list, [](auto& h) { return h.id == 0; });
 }
 
 // ---------------------------------------------------------------- objects and activation
@@ -126,10 +161,17 @@ std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
 
 void Engine::Register(Component* c) {
     c->mSeq = NextSeq();
-    c->mRegistryIndex = mComponents.size();
     c->mRegistered = true;
-    mComponents.push_back(c);
-    mStartPending.emplace_back(c);
+    for (int p = 0; p < PassCount; ++p) {
+        if (!(c->mPasses & PassFlag(p))) continue;
+        c->mPassIndex[p] = mPasses[p].size();
+        mPasses[p].push_back(c);
+    }
+    // A component with no Start and no pass of its own has nothing to wait for.
+    if (c->mPasses & (Component::kAllPasses | Component::kStart))
+        mStartPending.emplace_back(c);
+    else
+        c->mStarted = true;
     if (mBuildDepth > 0) {
         mPendingAwake.emplace_back(c);
         return;
@@ -147,22 +189,29 @@ void Engine::Register(Component* c) {
 void Engine::Unregister(Component* c) {
     if (!c->mRegistered) return;
     c->mRegistered = false;
-    if (c->mRegistryIndex < mComponents.size() && mComponents[c->mRegistryIndex] == c) {
-        mComponents[c->mRegistryIndex] = nullptr;
-        ++mNullSlots;
+    for (int p = 0; p < PassCount; ++p) {
+        auto& list = mPasses[p];
+        const size_t i = c->mPassIndex[p];
+        if ((c->mPasses & PassFlag(p)) && i < list.size() && list[i] == c) {
+            list[i] = nullptr;
+            ++mNullSlots;
+        }
     }
 }
 
 void Engine::CompactRegistry() {
     if (mNullSlots == 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < mComponents.size(); ++r) {
-        if (!mComponents[r]) continue;
-        mComponents[w] = mComponents[r];
-        mComponents[w]->mRegistryIndex = w;
-        ++w;
+    for (int p = 0; p < PassCount; ++p) {
+        auto& list = mPasses[p];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[w] = list[r];
+            list[w]->mPassIndex[p] = w;
+            ++w;
+        }
+        list.resize(w);
     }
-    mComponents.resize(w);
     mNullSlots = 0;
 }
 
@@ -227,7 +276,7 @@ void Engine::RefreshActivation(GameObject* root) {
             c->OnDisable();
         }
         if (ref && !go->activeInHierarchy())
-            if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b);
+            if (c->mIsBehaviour) StopRoutines(static_cast<Behaviour*>(c));
     }
 }
 
@@ -244,8 +293,23 @@ void Engine::DestroySceneObjects() {
     std::vector<Ref<GameObject>> doomed;
     for (auto& r : mRoots)
         if (!r->mDontDestroyOnLoad) doomed.emplace_back(r.get());
+    // Roots torn down here leave the list together at the end, not one search at a time.
+    ++mBulkRelease;
     for (auto& d : doomed)
         if (d) DestroyGameObject(d.get());
+    if (--mBulkRelease == 0) ReleaseDestroyedRoots();
+}
+
+void Engine::ReleaseDestroyedRoots() {
+    // The survivors keep their order at the front; each freed object is out of the list before its
+    // destructors run.
+    size_t kept = 0;
+    for (size_t i = 0; i < mRoots.size(); ++i)
+        if (!mRoots[i]->mDestroyed) std::swap(mRoots[kept++], mRoots[i]);
+    while (mRoots.size() > kept) {
+        std::unique_ptr<GameObject> freed = std::move(mRoots.back());
+        mRoots.pop_back();
+    }
 }
 
 // ---------------------------------------------------------------- destruction
@@ -297,7 +361,8 @@ void Engine::DestroyComponent(Component* c) {
         c->mEnableCalled = false;
         c->OnDisable();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (c->mIsBehaviour) {
+        auto* b = static_cast<Behaviour*>(c);
         StopRoutines(b);
         CancelInvokes(b, nullptr);
     }
@@ -309,20 +374,20 @@ void Engine::DestroyComponent(Component* c) {
     if (it != list.end()) list.erase(it);
 }
 
+void Engine::CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(go);  // depth first, in sibling order
+    for (auto& child : go->mChildren) CollectSubtree(child.get(), out);
+}
+
 void Engine::DestroyGameObject(GameObject* go) {
     if (!go) return;
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        subtree.push_back(g);
-        for (auto it = g->mChildren.rbegin(); it != g->mChildren.rend(); ++it) stack.push_back(it->get());
-    }
     // Teardown may destroy further objects, even parts of this one; hold handles, not pointers.
-    std::vector<Ref<GameObject>> parts(subtree.begin(), subtree.end());
+    std::vector<Ref<GameObject>> parts;
+    CollectSubtree(go, parts);
     std::vector<Ref<Component>> comps;
-    for (GameObject* g : subtree) {
+    comps.reserve(parts.size() * 2);
+    for (auto& part : parts) {
+        GameObject* g = part.get();
         g->mDestroyed = true;
         for (auto& c : g->mComponents)
             if (!c->mDestroyed) comps.emplace_back(c.get());
@@ -335,14 +400,14 @@ void Engine::DestroyGameObject(GameObject* go) {
     for (auto& ref : comps)
         if (Component* c = ref.get(); c && !c->mDestroyed) {
             c->mDestroyed = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (c->mIsBehaviour) {
+                auto* b = static_cast<Behaviour*>(c);
                 StopRoutines(b);
                 CancelInvokes(b, nullptr);
             }
             c->OnDestroy();
         }
-    Ref<GameObject> self(go);
-    if (!self) return;
+    if (!parts.front()) return;
     for (auto& part : parts)
         if (GameObject* g = part.get())
             for (auto& c : g->mComponents) Unregister(c.get());
@@ -350,30 +415,87 @@ void Engine::DestroyGameObject(GameObject* go) {
         auto& siblings = parent->mChildren;
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == go; });
         if (it != siblings.end()) siblings.erase(it);  // frees the subtree
-    } else {
+    } else if (mBulkRelease == 0) {
         ReleaseRoot(go);
     }
 }
 
-// ---------------------------------------------------------------- calls by name
+// ---------------------------------------------------------------- timed calls
 
 void Engine::AddInvoke(Behaviour* target, const std::string& method, float delay, float period) {
     if (!target->HasMethod(method)) {
         Log::Error("Trying to Invoke method: {}.{} couldn't be called.", target->name(), method);
         return;
     }
-    mInvokes.push_back({target->handle(), method, Time::time + std::max(0.0f, delay), period, NextSeq()});
+    auto inv = std::make_shared<PendingInvoke>();
+    inv->method = method;
+    inv->due = Time::time + std::max(0.0f, delay);
+    inv->period = period;
+    QueueInvoke(target, std::move(inv));
 }
 
-void Engine::CancelInvokes(Behaviour* target, const std::string* method) {
-    std::erase_if(mInvokes,
-                  [&](auto& inv) { return inv.target->ptr == target && (!method || inv.method == *method); });
+void Engine::AddInvoke(Behaviour* target, std::function<void()> call, const MethodKey& key, float delay,
+                       float period) {
+    auto inv = std::make_shared<PendingInvoke>();
+    inv->call = std::move(call);
+    inv->key = key;
+    inv->due = Time::time + std::max(0.0f, delay);
+    inv->period = period;
+    QueueInvoke(target, std::move(inv));
+}
+
+void Engine::QueueInvoke(Behaviour* target, InvokePtr inv) {
+    inv->target = target->handle();
+    inv->seq = NextSeq();
+    mInvokesByTarget[target].push_back(inv);
+    mInvokeQueue.push_back(std::move(inv));
+    std::push_heap(mInvokeQueue.begin(), mInvokeQueue.end(), LaterDue{});
+}
+
+template <typename Match>
+void Engine::CancelMatching(const Behaviour* target, Match match) {
+    auto it = mInvokesByTarget.find(target);
+    if (it == mInvokesByTarget.end()) return;
+    std::erase_if(it->second, [&](const InvokePtr& inv) {
+        if (!match(*inv)) return false;
+        inv->cancelled = true;
+        ++mCancelledInvokes;
+        return true;
+    });
+    if (it->second.empty()) mInvokesByTarget.erase(it);
+    // Cancelled calls leave the queue when they fall due; many long ones are swept out at once.
+    if (mCancelledInvokes > 64 && mCancelledInvokes * 2 > mInvokeQueue.size()) {
+        std::erase_if(mInvokeQueue, [](auto& inv) { return inv->cancelled; });
+        std::make_heap(mInvokeQueue.begin(), mInvokeQueue.end(), LaterDue{});
+        mCancelledInvokes = 0;
+    }
+}
+
+template <typename Match>
+bool Engine::AnyMatching(const Behaviour* target, Match match) const {
+    auto it = mInvokesByTarget.find(target);
+    if (it == mInvokesByTarget.end()) return false;
+    for (auto& inv : it->second)
+        if (inv->target->ptr == target && match(*inv)) return true;
+    return false;
+}
+
+void Engine::CancelInvokes(const Behaviour* target, const std::string* method) {
+    CancelMatching(target,
+                   [&](const PendingInvoke& inv) { return !method || (!inv.call && inv.method == *method); });
+}
+
+void Engine::CancelInvokes(const Behaviour* target, const MethodKey& key) {
+    CancelMatching(target, [&](const PendingInvoke& inv) { return inv.call && inv.key == key; });
 }
 
 bool Engine::IsInvoking(const Behaviour* target, const std::string* method) const {
-    for (auto& inv : mInvokes)
-        if (inv.target->ptr == target && (!method || inv.method == *method)) return true;
-    return false;
+    return AnyMatching(
+        target, [&](const PendingInvoke& inv) { return !method || (!inv.call && inv.method == *method); });
+}
+
+bool Engine::IsInvoking(const Behaviour* target, const MethodKey& key) const {
+    return AnyMatching(target, [&](const PendingInvoke& inv) { return inv.call && inv.key == key; });
 }
 
 void Engine::RunInvokes() {
@@ -381,27 +503,52 @@ void Engine::RunInvokes() {
     // Calls made from these calls wait for a later frame, so a call that invokes itself at no delay
     // cannot hold the frame forever.
     const uint64_t newest = mSeq;
-    for (;;) {
-        std::erase_if(mInvokes, [](auto& inv) { return inv.target->ptr == nullptr; });
-        PendingInvoke* next = nullptr;
-        for (auto& inv : mInvokes)
-            if (inv.seq <= newest && inv.due <= Time::time + 1e-9 &&
-                (!next || inv.due < next->due || (inv.due == next->due && inv.seq < next->seq)))
-                next = &inv;
-        if (!next) return;
-        auto target = next->target;
-        std::string method = next->method;
-        if (next->period > 0.0f) {
-            next->due += next->period;
-        } else {
-            uint64_t seq = next->seq;
-            std::erase_if(mInvokes, [&](auto& inv) { return inv.seq == seq; });
+    std::vector<InvokePtr> later;
+    while (!mInvokeQueue.empty() && mInvokeQueue.front()->due <= Time::time + 1e-9) {
+        std::pop_heap(mInvokeQueue.begin(), mInvokeQueue.end(), LaterDue{});
+        InvokePtr inv = std::move(mInvokeQueue.back());
+        mInvokeQueue.pop_back();
+        if (inv->cancelled) {
+            if (mCancelledInvokes > 0) --mCancelledInvokes;
+            continue;
         }
-        if (auto* b = static_cast<Behaviour*>(static_cast<Object*>(target->ptr))) b->CallMethod(method);
+        auto* b = static_cast<Behaviour*>(static_cast<Object*>(inv->target->ptr));
+        if (!b) continue;  // destroyed without a cancel: nothing left to call
+        if (inv->seq > newest) {
+            later.push_back(std::move(inv));
+            continue;
+        }
+        if (inv->period > 0.0f) {
+            inv->due += inv->period;
+            mInvokeQueue.push_back(inv);
+            std::push_heap(mInvokeQueue.begin(), mInvokeQueue.end(), LaterDue{});
+        } else {
+            inv->cancelled = true;  // done: drop it from its target's list
+            auto it = mInvokesByTarget.find(b);
+            if (it != mInvokesByTarget.end()) {
+                std::erase(it->second, inv);
+                if (it->second.empty()) mInvokesByTarget.erase(it);
+            }
+        }
+        if (inv->call) {
+            auto call = inv->call;  // the call may cancel itself
+            call();
+        } else {
+            b->CallMethod(inv->method);
+        }
+    }
+    for (auto& inv : later) {
+        mInvokeQueue.push_back(std::move(inv));
+        std::push_heap(mInvokeQueue.begin(), mInvokeQueue.end(), LaterDue{});
     }
 }
 
 // ---------------------------------------------------------------- routines
+
+Engine::RoutineRecord* Engine::FindRoutine(uint64_t id) const {
+    auto it = mRoutineById.find(id);
+    return it == mRoutineById.end() ? nullptr : it->second;
+}
 
 uint64_t Engine::StartRoutine(Behaviour* owner, Routine::Handle h) {
     h.promise().owner = owner;
@@ -412,6 +559,8 @@ uint64_t Engine::StartRoutine(Behaviour* owner, Routine::Handle h) {
     rec->handle = h;
     RoutineRecord* raw = rec.get();
     mRoutines.push_back(std::move(rec));
+    mRoutineById[raw->id] = raw;
+    ++mRoutinesByOwner[owner];
     Resume(*raw);  // runs to its first wait at once
     return raw->id;
 }
@@ -427,6 +576,8 @@ void Engine::Resume(RoutineRecord& r) {
 void Engine::FinishRoutine(RoutineRecord& r) {
     if (r.done) return;
     r.done = true;
+    if (auto it = mRoutinesByOwner.find(r.owner); it != mRoutinesByOwner.end() && --it->second <= 0)
+        mRoutinesByOwner.erase(it);
     uint64_t child =
         r.handle.promise().wait.kind == RoutineWait::Kind::Child ? r.handle.promise().wait.child : 0;
     r.handle.destroy();
@@ -435,16 +586,15 @@ void Engine::FinishRoutine(RoutineRecord& r) {
 }
 
 void Engine::StopRoutine(uint64_t id) {
-    for (auto& r : mRoutines)
-        if (r->id == id && !r->done) {
-            r->stopped = true;
-            r->handle.promise().stopped = true;
-            if (!r->running) FinishRoutine(*r);
-            return;
-        }
+    RoutineRecord* r = FindRoutine(id);
+    if (!r || r->done) return;
+    r->stopped = true;
+    r->handle.promise().stopped = true;
+    if (!r->running) FinishRoutine(*r);
 }
 
 void Engine::StopRoutines(const Behaviour* owner) {
+    if (!mRoutinesByOwner.count(owner)) return;
     std::vector<uint64_t> ids;
     for (auto& r : mRoutines)
         if (r->owner == owner && !r->done) ids.push_back(r->id);
@@ -452,9 +602,8 @@ void Engine::StopRoutines(const Behaviour* owner) {
 }
 
 bool Engine::IsRoutineDone(uint64_t id) const {
-    for (auto& r : mRoutines)
-        if (r->id == id) return r->done;
-    return true;
+    RoutineRecord* r = FindRoutine(id);
+    return !r || r->done;
 }
 
 size_t Engine::RunningRoutineCount() const {
@@ -492,22 +641,25 @@ bool Engine::ReadyAtEndOfFrame(const RoutineWait& w) const {
 }
 
 void Engine::ResumeRoutines(bool (Engine::*ready)(const RoutineWait&) const) {
+    if (mRoutines.empty()) return;
     // Ids, not pointers: a resumed routine may start or stop others.
     std::vector<uint64_t> ids;
     for (auto& r : mRoutines)
         if (!r->done) ids.push_back(r->id);
     for (uint64_t id : ids) {
-        auto it = std::find_if(mRoutines.begin(), mRoutines.end(), [&](auto& r) { return r->id == id; });
-        if (it == mRoutines.end()) continue;
-        RoutineRecord& r = **it;
-        if (r.done || r.running) continue;
-        if (!r.ownerHandle->ptr) {
-            FinishRoutine(r);
+        RoutineRecord* r = FindRoutine(id);
+        if (!r || r->done || r->running) continue;
+        if (!r->ownerHandle->ptr) {
+            FinishRoutine(*r);
             continue;
         }
-        if ((this->*ready)(r.handle.promise().wait)) Resume(r);
+        if ((this->*ready)(r->handle.promise().wait)) Resume(*r);
     }
-    std::erase_if(mRoutines, [](auto& r) { return r->done && !r->running; });
+    std::erase_if(mRoutines, [this](auto& r) {
+        if (!r->done || r->running) return false;
+        mRoutineById.erase(r->id);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- reset
@@ -522,14 +674,18 @@ void Engine::Reset() {
     for (auto& r : mRoutines)
         if (!r->done && !r->running) FinishRoutine(*r);
     mRoutines.clear();
-    mInvokes.clear();
+    mRoutineById.clear();
+    mRoutinesByOwner.clear();
+    mInvokeQueue.clear();
+    mInvokesByTarget.clear();
+    mCancelledInvokes = 0;
     mDestroyQueue.clear();
     mDelayedDestroys.clear();
     RunHooks(Phase::Shutdown);
     mPendingAwake.clear();
     mStartPending.clear();
     mDeferredRefresh.clear();
-    mComponents.clear();
+    for (auto& list : mPasses) list.clear();
     mNullSlots = 0;
     mBuildDepth = 0;
     mAccumulator = 0.0;

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/MethodKey.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -64,10 +67,14 @@ public:
     void RefreshActivation(GameObject* root);
     uint64_t NextSeq() { return ++mSeq; }
 
-    // Calls by name.
+    // Timed calls, by name or of a member function (told apart by its key).
     void AddInvoke(Behaviour* target, const std::string& method, float delay, float period);
-    void CancelInvokes(Behaviour* target, const std::string* method);
+    void AddInvoke(Behaviour* target, std::function<void()> call, const MethodKey& key, float delay,
+                   float period);
+    void CancelInvokes(const Behaviour* target, const std::string* method);
+    void CancelInvokes(const Behaviour* target, const MethodKey& key);
     bool IsInvoking(const Behaviour* target, const std::string* method) const;
+    bool IsInvoking(const Behaviour* target, const MethodKey& key) const;
 
     // Routines.
     uint64_t StartRoutine(Behaviour* owner, Routine::Handle h);
@@ -80,16 +87,25 @@ private:
     Engine() = default;
 
     struct Hook {
-        int id;
-        Phase phase;
+        int id;  // 0 once removed
         std::function<void()> fn;
     };
     struct PendingInvoke {
         std::shared_ptr<Object::Handle> target;
-        std::string method;
+        std::string method;          // a call by name, or
+        std::function<void()> call;  // a member function, known by its key
+        MethodKey key{};
         double due;
         float period;  // < 0: once
         uint64_t seq;
+        bool cancelled = false;
+    };
+    using InvokePtr = std::shared_ptr<PendingInvoke>;
+    // Earliest due first; among equal dues, the one asked for first.
+    struct LaterDue {
+        bool operator()(const InvokePtr& a, const InvokePtr& b) const {
+            return a->due > b->due || (a->due == b->due && a->seq > b->seq);
+        }
     };
     struct RoutineRecord {
         uint64_t id;
@@ -107,7 +123,14 @@ private:
     };
 
     void RunHooks(Phase phase);
-    void ForEachComponent(void (Component::*fn)());
+    void DropRemovedHooks();
+    void QueueInvoke(Behaviour* target, InvokePtr inv);
+    template <typename Match>
+    void CancelMatching(const Behaviour* target, Match match);
+    template <typename Match>
+    bool AnyMatching(const Behaviour* target, Match match) const;
+    RoutineRecord* FindRoutine(uint64_t id) const;
+    void ForEachComponent(std::vector<Component*>& list, void (Component::*fn)());
     void StartPass();
     void FixedStep();
     void RunInvokes();
@@ -119,24 +142,35 @@ private:
     void FinishRoutine(RoutineRecord& r);
     void ProcessDestroys();
     void DestroyGameObject(GameObject* go);
+    static void CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out);
     void DestroyComponent(Component* c);
     void CompactRegistry();
+    void ReleaseDestroyedRoots();
     void Awaken(Component* c);
 
     std::vector<std::unique_ptr<GameObject>> mRoots;
-    std::vector<Component*> mComponents;  // creation order; null where removed
+    // Per pass, in creation order, only the components that override its method; null where removed.
+    enum Pass { FixedPass, UpdatePass, LatePass, GuiPass, PassCount };
+    std::vector<Component*> mPasses[PassCount];
     size_t mNullSlots = 0;
     std::vector<Ref<Component>> mPendingAwake;  // a build may destroy what it made
     std::vector<Ref<Component>> mStartPending;
     std::vector<Ref<GameObject>> mDeferredRefresh;
     int mBuildDepth = 0;
+    int mBulkRelease = 0;
     uint64_t mSeq = 0;
     double mAccumulator = 0.0;
 
-    std::vector<Hook> mHooks;
+    std::vector<std::deque<Hook>> mHooks;  // by phase; a deque keeps a running hook in place
+    int mHookDepth = 0;
+    bool mHooksRemoved = false;
     int mNextHookId = 0;
-    std::vector<PendingInvoke> mInvokes;
-    std::vector<std::unique_ptr<RoutineRecord>> mRoutines;
+    std::vector<InvokePtr> mInvokeQueue;  // a heap by LaterDue
+    std::unordered_map<const Behaviour*, std::vector<InvokePtr>> mInvokesByTarget;
+    size_t mCancelledInvokes = 0;
+    std::vector<std::unique_ptr<RoutineRecord>> mRoutines;  // start order
+    std::unordered_map<uint64_t, RoutineRecord*> mRoutineById;
+    std::unordered_map<const Behaviour*, int> mRoutinesByOwner;  // live routines per owner
     uint64_t mNextRoutineId = 0;
     std::vector<std::shared_ptr<Object::Handle>> mDestroyQueue;
     std::vector<DelayedDestroy> mDelayedDestroys;

@@ -1,10 +1,13 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "engine/MethodKey.h"
+#include "engine/Object.h"
 
 namespace engine {
 
@@ -16,18 +19,23 @@ struct Connection {
 
 // A multicast list. A raise calls a snapshot of the list in subscription order: handlers added
 // during a raise wait for the next one; a handler removed during a raise is not called afterwards
-// (its owner may be gone).
+// (its owner may be gone). A member handler of an engine object is held by the object's handle: once
+// the object is destroyed the handler is never called again and is dropped at the next raise.
 template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Connection Add(Handler fn) { return AddKeyed(std::move(fn), nullptr, {}); }
+    Connection Add(Handler fn) { return AddKeyed(std::move(fn), nullptr, {}, nullptr); }
 
     // Subscribe a member function; the same object and method can later be removed by value.
     template <typename T>
     Connection Add(T* obj, void (T::*method)(Args...)) {
-        return AddKeyed([obj, method](Args... a) { (obj->*method)(a...); }, obj, KeyOf(method));
+        std::shared_ptr<Object::Handle> life;
+        if constexpr (std::is_base_of_v<Object, T>)
+            if (obj) life = static_cast<const Object*>(obj)->handle();
+        return AddKeyed([obj, method](Args... a) { (obj->*method)(a...); }, obj, KeyOf(method),
+                        std::move(life));
     }
 
     void Remove(Connection c) {
@@ -63,9 +71,13 @@ public:
     }
 
     void Raise(Args... args) {
+        bool dead = false;
+        for (auto& s : mSlots)
+            if (s->life && !s->life->ptr) s->removed = dead = true;
+        if (dead) Compact();
         auto snapshot = mSlots;
         for (auto& s : snapshot)
-            if (!s->removed) s->fn(args...);
+            if (!s->removed && !(s->life && !s->life->ptr)) s->fn(args...);
     }
     void operator()(Args... args) { Raise(args...); }
 
@@ -79,24 +91,23 @@ public:
     void Invoke(Args... args) { Raise(args...); }
 
 private:
-    using MethodKey = std::vector<unsigned char>;
     struct Slot {
         uint64_t id;
         Handler fn;
         const void* target;
         MethodKey method;
+        std::shared_ptr<Object::Handle> life;  // set for engine objects
         bool removed = false;
     };
 
     template <typename M>
     static MethodKey KeyOf(M method) {
-        MethodKey key(sizeof(M));
-        std::memcpy(key.data(), &method, sizeof(M));
-        return key;
+        return KeyOfMethod(method);
     }
 
-    Connection AddKeyed(Handler fn, const void* target, MethodKey method) {
-        auto slot = std::make_shared<Slot>(Slot{NextId(), std::move(fn), target, std::move(method)});
+    Connection AddKeyed(Handler fn, const void* target, MethodKey method,
+                        std::shared_ptr<Object::Handle> life) {
+        auto slot = std::make_shared<Slot>(Slot{NextId(), std::move(fn), target, method, std::move(life)});
         mSlots.push_back(slot);
         return Connection{slot->id};
     }

@@ -32,6 +32,10 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Engine::Instance().Register(raw);
 }
 
+void GameObject::SetPasses(Component* c, uint8_t passes) {
+    c->mPasses = passes;
+}
+
 bool GameObject::IsComponentDestroyed(const Component* c) {
     return c->mDestroyed;
 }

@@ -20,6 +20,8 @@ public:
         Items().push_back(item);
     }
     static void Remove(T* item) { std::erase(Items(), item); }
+    // For readers such as the window, which look at every instance without stepping it.
+    static const std::vector<T*>& All() { return Items(); }
 
 private:
     static void StepAll(Step step) {

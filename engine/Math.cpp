@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -140,6 +142,17 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::normalize(glm::quatLookAtLH(f, u));
 }
 
+Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
+    Vector3 a = Normalize(from), b = Normalize(to);
+    if (a == Vector3(0.0f) || b == Vector3(0.0f)) return Identity;
+    // Picks a perpendicular axis itself when the two are opposite.
+    return glm::normalize(glm::rotation(a, b));
+}
+
+Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
+    return glm::reflect(direction, normal);
+}
+
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return glm::normalize(glm::slerp(a, b, Clamp01(t)));
 }
@@ -174,6 +187,14 @@ Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3
     m[2] *= scale.z;
     m[3] = glm::vec4(position, 1.0f);
     return m;
+}
+
+Matrix4x4 LookAt(const Vector3& eye, const Vector3& target, const Vector3& up) {
+    return glm::lookAtLH(eye, target, up);
+}
+
+Matrix4x4 Perspective(float fieldOfViewDegrees, float aspect, float nearPlane, float farPlane) {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfViewDegrees), aspect, nearPlane, farPlane);
 }
 
 }  // namespace engine::Math

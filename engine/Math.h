@@ -50,6 +50,8 @@ float Dot(const Vector3& a, const Vector3& b);
 Vector3 Cross(const Vector3& a, const Vector3& b);
 float Angle(const Vector3& from, const Vector3& to);  // degrees, 0..180
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal);
+// Mirrors a direction off a surface with the given (unit) normal.
+Vector3 Reflect(const Vector3& direction, const Vector3& normal);
 Vector3 ClampMagnitude(const Vector3& v, float maxLength);
 float Magnitude(const Vector2& v);
 Vector2 Normalize(const Vector2& v);
@@ -59,6 +61,8 @@ Quaternion Euler(float x, float y, float z);
 Vector3 EulerAngles(const Quaternion& q);  // each angle in 0..360
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Up);
+// The shortest turn that takes direction `from` onto `to`; identity when either is zero.
+Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
@@ -67,6 +71,10 @@ Quaternion Inverse(const Quaternion& q);
 Vector3 Rotate(const Quaternion& q, const Vector3& v);
 
 Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+// The window's camera: a view looking from `eye` towards `target`, and a projection onto clip
+// space with depth -1..1 (OpenGL's range).
+Matrix4x4 LookAt(const Vector3& eye, const Vector3& target, const Vector3& up);
+Matrix4x4 Perspective(float fieldOfViewDegrees, float aspect, float nearPlane, float farPlane);
 
 }  // namespace Math
 }  // namespace engine

@@ -10,6 +10,7 @@ void Time::Reset() {
     realtimeSinceStartup = 0.0;
     fixedDeltaTime = 0.02f;
     timeScale = 1.0f;
+    maximumDeltaTime = 1.0f / 3.0f;
     frameCount = 0;
     inFixedTimeStep = false;
 }

@@ -11,6 +11,8 @@ struct Time {
     static inline double realtimeSinceStartup = 0.0;
     static inline float fixedDeltaTime = 0.02f;
     static inline float timeScale = 1.0f;
+    // The most scaled time one frame hands to fixed steps; a longer frame drops the rest.
+    static inline float maximumDeltaTime = 1.0f / 3.0f;
     static inline int frameCount = 0;
     static inline bool inFixedTimeStep = false;
 

@@ -10,11 +10,30 @@ namespace engine {
 
 namespace {
 uint64_t gLastStamp = 0;
-}
+bool gTrackMoves = false;
+std::vector<Ref<Transform>> gMoved;
+}  // namespace
 
 // Stamps only grow, so the largest along the chain changes whenever any link changes.
 void Transform::Touch() {
     mStamp = ++gLastStamp;
+    if (gTrackMoves && !mMoveListed) {
+        mMoveListed = true;
+        gMoved.emplace_back(this);
+    }
+}
+
+void Transform::TrackMoves(bool on) {
+    gTrackMoves = on;
+    if (!on) TakeMoved();
+}
+
+std::vector<Ref<Transform>> Transform::TakeMoved() {
+    std::vector<Ref<Transform>> moved;
+    moved.swap(gMoved);
+    for (auto& t : moved)
+        if (t) t->mMoveListed = false;
+    return moved;
 }
 
 uint64_t Transform::worldStamp() const {

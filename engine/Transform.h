@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -72,9 +74,15 @@ public:
     // ancestor's change, or a new parent), so a cache of world values can tell it is stale.
     uint64_t worldStamp() const;
 
+    // While tracked, every transform whose world placement changes is listed once until taken, so
+    // a service can follow what moved (with its children) instead of looking at everything.
+    static void TrackMoves(bool on);
+    static std::vector<Ref<Transform>> TakeMoved();
+
 private:
     void Touch();
 
+    bool mMoveListed = false;
     uint64_t mStamp = 0;
     Vector3 mLocalPosition{0.0f};
     Quaternion mLocalRotation{1, 0, 0, 0};

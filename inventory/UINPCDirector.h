@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "bat/Save.pb.h"
 #include "creatures/NPCBase.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 // The NPC screen: the current NPC, the button floating over it and its pages.
+// Filled in later: the pages themselves (talk, trade, the NPC's bag).
 class UINPCDirector : public engine::Behaviour {
 public:
     static inline UINPCDirector* mInstance = nullptr;
@@ -22,4 +26,8 @@ public:
     void OnDestroy() override;
 
     void ReActive();
+    // Filled in later: a stack of the NPC's offer goes back into the player's bag.
+    void TmpBagToPlayerBag(std::shared_ptr<ProtoData::BagItem> _data);
+    // Filled in later: a stack of the player's bag is offered to the NPC.
+    void PlayerBagToTmpBag(std::shared_ptr<ProtoData::BagItem> _data);
 };

@@ -11,8 +11,6 @@ class CharacterMotor;
 // Owns the player's afflictions: bleeding, fracture, disease, cold and breathlessness.
 class DeBuffControl : public engine::Behaviour {
 public:
-    DeBuffControl();
-
     static inline DeBuffControl* mInstance = nullptr;
 
     // Active afflictions in the order they started; the HUD's icons follow this order.

@@ -36,14 +36,6 @@ void SetAll(Varnholt::BasicRoleAttributes& b, float hp, float hunger, float drin
 
 }  // namespace
 
-PlayerInfo::PlayerInfo() {
-    Method("HungerDown", &PlayerInfo::HungerDown);
-    Method("WaterDown", &PlayerInfo::WaterDown);
-    Method("HpUp", &PlayerInfo::HpUp);
-    Method("HpDown", &PlayerInfo::HpDown);
-    Method("ManualChange", &PlayerInfo::ManualChange);
-}
-
 void PlayerInfo::Awake() {
     mInstance = this;
 }
@@ -64,11 +56,11 @@ void PlayerInfo::Start() {
     startTime = static_cast<float>(engine::Time::time);
     if (start && end) journeyLength = engine::Math::Distance(start->position(), end->position());
     // Never cancelled: they run on after death until the scene goes.
-    InvokeRepeating("HungerDown", 10.0f, 10.0f);
-    InvokeRepeating("WaterDown", 10.0f, 10.0f);
-    InvokeRepeating("HpUp", 1.0f, 10.0f);
-    InvokeRepeating("HpDown", 10.0f, 10.0f);
-    InvokeRepeating("ManualChange", 0.5f, 1.0f);
+    InvokeRepeating(&PlayerInfo::HungerDown, 10.0f, 10.0f);
+    InvokeRepeating(&PlayerInfo::WaterDown, 10.0f, 10.0f);
+    InvokeRepeating(&PlayerInfo::HpUp, 1.0f, 10.0f);
+    InvokeRepeating(&PlayerInfo::HpDown, 10.0f, 10.0f);
+    InvokeRepeating(&PlayerInfo::ManualChange, 0.5f, 1.0f);
     if (start) start->SetLocalPosition({0.0f, 0.6f, 0.0f});
     if (end) end->SetLocalPosition({0.0f, -0.6f, 0.6f});
 }
@@ -190,4 +182,8 @@ void PlayerInfo::ManualChange() {
 
 void PlayerInfo::ImmunityZero() {
     if (auto* b = Basic(); b && b->immunity == 0.0f) b->hp -= 3.0f;
+}
+
+void PlayerInfo::AttachFPSItemView(std::shared_ptr<ProtoData::EquipmentItem> data) {
+    tmp = std::move(data);
 }

@@ -18,8 +18,6 @@ class CharacterGlobleInfo;
 // The player of the play scene: the vital timers, the per-frame clamp and death, hits.
 class PlayerInfo : public engine::Behaviour {
 public:
-    PlayerInfo();
-
     static inline PlayerInfo* mInstance = nullptr;
 
     // Copies of the basic attributes, made at the end of each frame; the save and the creatures read them.
@@ -69,6 +67,8 @@ public:
     void FromBarbedWireDamage();
     void Counthunger();
     void Death();
+    // Filled in later: the first-person view of the held item, or the bare hand with none.
+    void AttachFPSItemView(std::shared_ptr<ProtoData::EquipmentItem> data);
 
     void HungerDown();
     void WaterDown();

@@ -15,5 +15,5 @@ int UIDieDirector::CalcRewardGold() const {
     return days + kills + letters;
 }
 
-// The statistics, reward and save-and-leave sequence come with the death screen itself.
+// Filled in later: the statistics, the reward and the save-and-leave sequence of the death screen.
 void UIDieDirector::PlayerDie() {}

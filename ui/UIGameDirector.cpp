@@ -1,6 +1,11 @@
 #include "ui/UIGameDirector.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
+#include "data/UserDataControl.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
@@ -11,6 +16,10 @@
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
 #include "player/JoyStickManager.h"
+#include "ui/RefreshPanelFadeIn.h"
+#include "ui/UITextIds.h"
+#include "world/SceneWeatherControl.h"
+#include "world/UIRefreshDirector.h"
 
 namespace {
 
@@ -37,10 +46,6 @@ void SetBagModle(BagModle modle) {
 
 }  // namespace
 
-UIGameDirector::UIGameDirector() {
-    Method("DeactiveTipInGame", &UIGameDirector::DeactiveTipInGame);
-}
-
 void UIGameDirector::Awake() {
     mInstance = this;
 }
@@ -59,6 +64,7 @@ void UIGameDirector::Start() {
     UpdateUIStatus_Manual(0.3f);
     TipsClear();
     Show(systemNoticeObj, false);
+    StartCoroutine(TimeShow());
 }
 
 // Neither the player nor the car may keep moving while the controls are off screen.
@@ -86,6 +92,7 @@ void UIGameDirector::CanvasSkip(const std::string& name) {
         ShowOwner(npc->NPCNameT, false);
         ShowOwner(npc->NPCBtn, false);
     }
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->ViewSkipAllClear();
     SetCanvasMode(name);
 }
 
@@ -230,15 +237,10 @@ void UIGameDirector::TipsGeneralInputField(const std::string& text, TipsType typ
     if (!tips_inputFieldBtn) return;
     auto& onClick = tips_inputFieldBtn->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
     if (type == TipsType::gamesave)
-        onClick.AddListener([self] {
-            if (self) self->TipsIFButtonClick_SaveGame();
-        });
+        onClick.Add(this, &UIGameDirector::TipsIFButtonClick_SaveGame);
     else if (type == TipsType::exit)
-        onClick.AddListener([self] {
-            if (self) self->TipsIFButtonClick_SaveAndExit();
-        });
+        onClick.Add(this, &UIGameDirector::TipsIFButtonClick_SaveAndExit);
 }
 
 void UIGameDirector::TipsGeneralButton(const std::string& text, TipsType type) {
@@ -248,11 +250,7 @@ void UIGameDirector::TipsGeneralButton(const std::string& text, TipsType type) {
     if (!tips_buttonBtnSure) return;
     auto& onClick = tips_buttonBtnSure->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
-    if (type == TipsType::exit)
-        onClick.AddListener([self] {
-            if (self) self->TipsButtonClick_Exit();
-        });
+    if (type == TipsType::exit) onClick.Add(this, &UIGameDirector::TipsButtonClick_Exit);
 }
 
 void UIGameDirector::TipsGeneralLock(const std::string& text) {
@@ -263,10 +261,7 @@ void UIGameDirector::TipsGeneralLock(const std::string& text) {
     if (!tips_lockBtn) return;
     auto& onClick = tips_lockBtn->onClick;
     onClick.RemoveAllListeners();
-    engine::Ref<UIGameDirector> self(this);
-    onClick.AddListener([self] {
-        if (self) self->TipsLockBtnOnClick();
-    });
+    onClick.Add(this, &UIGameDirector::TipsLockBtnOnClick);
 }
 
 void UIGameDirector::TipsAttackUI() {
@@ -275,7 +270,7 @@ void UIGameDirector::TipsAttackUI() {
 }
 
 void UIGameDirector::TipsButtonClick_Exit() {
-    // Leaving through the pause menu's exit comes with the pause menu.
+    // Filled in later: leaving through the pause menu's exit, with the pause menu.
     engine::Log::Info("HUD: exit requested");
 }
 
@@ -286,7 +281,7 @@ bool UIGameDirector::CheckTipsIFIsvalid() const {
 void UIGameDirector::TipsIFButtonClick_SaveGame() {
     if (!CheckTipsIFIsvalid()) return;
     TipsClear();
-    // The save runs behind the short loading overlay, which comes with the save sequence.
+    // Filled in later: the save behind the short loading overlay, with the save sequence.
 }
 
 void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
@@ -295,11 +290,11 @@ void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
 }
 
 void UIGameDirector::TipsLockBtnOnClick() {
-    TipsGeneralLoading(LanguageSeting::GetString(20021));
+    TipsGeneralLoading(LanguageSeting::GetString(UITextIds::kPurchaseWaiting));
 }
 
 void UIGameDirector::CallBack_Fail() {
-    TipsGeneralText(LanguageSeting::GetString(20022));
+    TipsGeneralText(LanguageSeting::GetString(UITextIds::kPurchaseFailed));
 }
 
 // --- Notices and the tip line --------------------------------------------------------------------
@@ -329,7 +324,7 @@ void UIGameDirector::ActiveTipInGame(const std::string& text) {
             label->text.clear();
             label->text = text;
         }
-    Invoke("DeactiveTipInGame", 2.0f);
+    Invoke(&UIGameDirector::DeactiveTipInGame, 2.0f);
 }
 
 void UIGameDirector::DeactiveTipInGame() {
@@ -378,6 +373,10 @@ void UIGameDirector::Remove_oneDebuff(int index) {
     if (DebuffCount() == 0) debuffBarObj->SetActive(false);
 }
 
+void UIGameDirector::ShowColdTip(bool show) {
+    Show(tips_coldObj, show);
+}
+
 void UIGameDirector::ShowUISingleIcon_Torch() {
     Show(torchNodeObj, true);
 }
@@ -413,4 +412,80 @@ void UIGameDirector::CarUI_Off() {
 
 void UIGameDirector::HideDynicButton() {
     ShowOwner(dynicBtn, false);
+}
+
+// --- The clock and the 04:00 countdown -----------------------------------------------------------
+
+engine::Routine UIGameDirector::TimeShow() {
+    co_await engine::WaitForSeconds{0.2f};
+    ShowClock();
+    co_await engine::WaitForSeconds{0.2f};
+    for (;;) {
+        CountdownStep();
+        ShowClock();
+        co_await engine::WaitForSeconds{0.2f};
+    }
+}
+
+namespace {
+
+// The fraction of the hour is read as hundredths and turned into minutes, in single precision.
+void SplitClock(float time, std::string& hours, std::string& minutes) {
+    const float h = std::floor(time);
+    const int m = static_cast<int>(std::floor((time * 100.0f - h * 100.0f) * 0.6f));
+    hours = std::to_string(static_cast<int>(h));
+    minutes = (m <= 9 ? "0" : "") + std::to_string(m);
+}
+
+}  // namespace
+
+std::string UIGameDirector::ClockText(float time) {
+    std::string hours, minutes;
+    SplitClock(time, hours, minutes);
+    return hours + ":" + minutes;
+}
+
+void UIGameDirector::ShowClock() {
+    auto* weather = SceneWeatherControl::mInstance;
+    if (!weather) return;
+    SplitClock(weather->Current_Time, hourText, minuteText);
+    SetText(timeT, hourText + ":" + minuteText);
+    SetText(dayT, std::to_string(weather->Current_Day));
+}
+
+void UIGameDirector::CountdownStep() {
+    if (hourText == "4" && minuteText == "00") is_cutdown = true;
+    if (!is_cutdown) return;
+    time_cutdown += engine::Time::deltaTime + 0.2f;
+    if (time_cutdown > 4.0f) Show(cutdownNode, true);
+    if (time_cutdown > 7.0f && UIRefreshDirector::mInstance)
+        Show(UIRefreshDirector::mInstance->refreshPanel, true);
+    if (time_cutdown > cutdownTime_max + 0.1f) {
+        StoreGameFileEntry();
+        time_cutdown = 0.0f;
+        Show(cutdownNode, false);
+        is_cutdown = false;
+    }
+}
+
+// Updates the day and clock of the running game's directory entry. A game that was never saved
+// gets its entry from its first full save: an entry alone would list it as a game to continue
+// with no world, bag or player stored.
+// Filled in later: the save sequence's own game-file step does this.
+void UIGameDirector::StoreGameFileEntry() {
+    if (GameDataKit::CheckIfNewGame()) return;
+    const int index = UserDataControl::mInstance->mGameSystem.currentindex();
+    UserDataControl::SetCurFileNumber(index);
+    auto files = GameDataKit::GetGameFileDic();
+    auto stored = files.find(index);
+    if (stored == files.end() || !stored->second) return;
+    auto entry = std::make_shared<ProtoData::GameFile>(*stored->second);
+    entry->set_actived(true);
+    entry->set_survivalday(dayT ? std::atoi(dayT->text.c_str()) : 0);
+    entry->set_systemtime(timeT ? timeT->text : "");
+    entry->set_dead(false);
+    files[index] = entry;
+    GameDataKit::UpdateAllGameFileDictionary(files);
+    if (RefreshPanelFadeIn::mInstance)
+        RefreshPanelFadeIn::mInstance->ChangeTextExtra(LanguageSeting::GetString(1025));
 }

@@ -20,8 +20,6 @@
 // by the scene; the director creates none of them.
 class UIGameDirector : public engine::Behaviour {
 public:
-    UIGameDirector();
-
     static inline UIGameDirector* mInstance = nullptr;
 
     std::vector<engine::Ref<engine::GameObject>> allCanvas;
@@ -68,6 +66,8 @@ public:
     float time_cutdown = 0.0f;
     float cutdownTime_max = 10.0f;
     bool is_cutdown = false;
+    // What the clock showed last; the 04:00 countdown starts from it.
+    std::string hourText, minuteText;
     engine::Ref<engine::GameObject> tipInGame;
     float noticeTime = 0.0f;
     // Cleared while a progress bar fills; nothing reads it.
@@ -123,6 +123,8 @@ public:
     void UpdateUIStatus_Manual(float rate);
     void Add_oneDebuff(DebuffType type);
     void Remove_oneDebuff(int index);
+    // The cold warning `tips_coldObj`, shown while the cold reserve is used up.
+    void ShowColdTip(bool show);
     void ShowUISingleIcon_Torch();
     void UnshowUISingleIcon_Torch();
     void UpdateUISingleIcon_Torch(int durable, int durable_max);
@@ -132,7 +134,14 @@ public:
     void CarUI_Off();
     void HideDynicButton();
 
+    // The clock and the day as the HUD shows them: hours, a colon and two-digit minutes.
+    static std::string ClockText(float time);
+
 private:
+    engine::Routine TimeShow();
+    void ShowClock();
+    void CountdownStep();
+    void StoreGameFileEntry();
     engine::Routine HideNoticeAfterFrames(int frames);
     void SetCanvasMode(const std::string& name);
     bool PlayerIsDriving() const;

@@ -98,10 +98,6 @@ bool CopyKept(SceneItemType type, const SceneItemProperty& s, SceneItemProperty*
 
 }  // namespace
 
-SceneItemControl::SceneItemControl() {
-    Method("RigidbodySleep", &SceneItemControl::RigidbodySleep);
-}
-
 void SceneItemControl::InitItem(int id, SceneItemType type, const SceneItemProperty& s) {
     auto item = SceneItem::Create(id, type);
     if (!item) return;
@@ -149,7 +145,7 @@ std::string SceneItemControl::TemplatePath(SceneItemType type, const std::string
 }
 
 void SceneItemControl::Start() {
-    if (GetComponent<engine::Rigidbody>()) Invoke("RigidbodySleep", kSettleSeconds);
+    if (GetComponent<engine::Rigidbody>()) Invoke(&SceneItemControl::RigidbodySleep, kSettleSeconds);
     if (InitType == InitType_Installed || GetComponent<engine::SphereCollider>()) return;
     auto* trigger = gameObject()->AddComponent<engine::SphereCollider>();
     trigger->SetIsTrigger(true);

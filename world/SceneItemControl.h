@@ -23,8 +23,6 @@ public:
     static constexpr const char* kPickUpSoundPath = "Sounds/prop/getProp";
     static constexpr const char* kTemplateFolder = "Prefabs/ItemPrefab/";
 
-    SceneItemControl();
-
     // A bare record until InitItem replaces it.
     std::unique_ptr<SceneItem> sceneItem = std::make_unique<SceneItem>();
     int InitType = InitType_World;

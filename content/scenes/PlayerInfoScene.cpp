@@ -1,9 +1,13 @@
 #include "content/scenes/PlayerInfoScene.h"
 
+#include "content/scenes/playerinfo/BagScreen.h"
 #include "content/scenes/playerinfo/Creatures.h"
+#include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Saving.h"
+#include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/scenes/playerinfo/WorldItems.h"
 #include "engine/SceneManager.h"
@@ -14,10 +18,14 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildNavigation();
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
+    playerinfo::BuildBagScreen();
     playerinfo::BuildPlayer();
+    playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
     playerinfo::BuildCreatures();
+    playerinfo::BuildSaving();
+    playerinfo::BuildGathering();
 }
 
 void RegisterPlayerInfoScene() {

@@ -17,6 +17,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "player/CarBaseLogic.h"
+#include "player/CarSaveDataControl.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneItemIconShow.h"
 
@@ -66,6 +68,9 @@ void BuildItem(engine::GameObject& root, const KindLook& look,
     body->SetMass(look.mass);
     body->SetFreezeRotation(true);
     root.AddComponent<SceneItemControl>();
+    if (look.type != SceneItemType::car) return;
+    root.AddComponent<CarBaseLogic>();
+    root.AddComponent<CarSaveDataControl>();
 }
 
 template <typename Coll>

@@ -36,7 +36,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> c, const std::strin
     std::string key = name.empty() ? c->name : name;
     auto state = std::make_unique<AnimationState>();
     state->name = key;
-    state->wrapMode = c->wrapMode;
+    state->wrapMode = c->wrapMode == WrapMode::Default ? mWrapMode : c->wrapMode;
     state->clip = std::move(c);
     for (auto& s : mStates)
         if (s->name == key) {
@@ -111,6 +111,11 @@ bool Animation::IsPlaying(const std::string& name) const {
 
 bool Animation::isPlaying() const {
     return std::any_of(mStates.begin(), mStates.end(), [](auto& s) { return s->enabled; });
+}
+
+void Animation::SetWrapMode(WrapMode mode) {
+    mWrapMode = mode == WrapMode::Default ? WrapMode::Once : mode;
+    for (auto& s : mStates) s->wrapMode = mWrapMode;
 }
 
 void Animation::Start() {

@@ -16,6 +16,10 @@ public:
     std::string clip;  // the default clip's name
     bool playAutomatically = true;
 
+    // What every clip does at its end; clips added later with the Default mode follow it too.
+    WrapMode wrapMode() const { return mWrapMode; }
+    void SetWrapMode(WrapMode mode);
+
     Animation();
     ~Animation() override;
 
@@ -47,6 +51,7 @@ private:
     const AnimationState* FindState(const std::string& name) const;
 
     std::vector<std::unique_ptr<AnimationState>> mStates;
+    WrapMode mWrapMode = WrapMode::Once;
 };
 
 }  // namespace engine

@@ -46,7 +46,9 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& name, const std
                                               float fallbackLength) {
     std::ifstream in(file, std::ios::binary);
     float seconds = in ? WavSeconds(in) : -1.0f;
-    return std::make_shared<AudioClip>(name, seconds >= 0.0f ? seconds : fallbackLength);
+    auto clip = std::make_shared<AudioClip>(name, seconds >= 0.0f ? seconds : fallbackLength);
+    if (seconds >= 0.0f) clip->file = file;
+    return clip;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class AudioClip {
 public:
     std::string name;
     float length = 0.0f;  // seconds
+    std::string file;     // the sound file that was read; empty for a silent clip
 
     AudioClip() = default;
     AudioClip(std::string n, float seconds) : name(std::move(n)), length(seconds) {}

@@ -21,6 +21,10 @@ AudioSource::~AudioSource() {
     LiveList<AudioSource>::Remove(this);
 }
 
+const std::vector<AudioSource*>& AudioSource::all() {
+    return LiveList<AudioSource>::All();
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
@@ -37,6 +41,7 @@ void AudioSource::Play() {
     mPlaying = true;
     mPaused = false;
     mTime = 0.0f;
+    ++mPlayCount;
     Record(clip, 1.0f, false);
 }
 

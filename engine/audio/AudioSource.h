@@ -35,6 +35,14 @@ public:
     // The main clip or any one-shot still sounds.
     bool isPlaying() const;
     float time() const { return mTime; }
+    bool isPaused() const { return mPaused; }
+    // The main clip sounds (one-shots aside).
+    bool isPlayingClip() const { return mPlaying && clip; }
+    // Counts the starts of the main clip, so that a reader can tell a restart from a clip that
+    // plays on.
+    int playCount() const { return mPlayCount; }
+    // Every source alive, in creation order.
+    static const std::vector<AudioSource*>& all();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -50,6 +58,7 @@ private:
     bool mPlaying = false;
     bool mPaused = false;
     float mTime = 0.0f;
+    int mPlayCount = 0;
     std::vector<OneShot> mOneShots;
 };
 

@@ -65,6 +65,7 @@ void Collider::OnDestroy() {
 
 void Collider::ShapeChanged() {
     mShapeDirty = true;
+    if (mMode == Mode::Standalone) PhysicsWorld::Instance().MarkShapeDirty(this);
     if (mMode == Mode::Compound && mBody) mBody->MarkDirty();
 }
 

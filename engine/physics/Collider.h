@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/physics/PhysicMaterial.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -21,6 +22,8 @@ public:
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool value);
     bool isTrigger() const { return mIsTrigger; }
+    // The surface; shared, so that hits compare it by identity. Empty: the default surface.
+    std::shared_ptr<PhysicMaterial> sharedMaterial;
     void SetIsTrigger(bool value);
 
     // The body this collider moves with: the nearest rigid body on its object or above it.
@@ -44,6 +47,8 @@ public:
     virtual bool IsBulletShape() const { return true; }
     // True when data the shape was built from changed behind the collider's back (terrain heights).
     virtual bool ShapeOutdated() const { return false; }
+    // True for colliders whose ShapeOutdated must be asked at every sync.
+    virtual bool WatchesItsData() const { return false; }
     // Point inside the unscaled local volume, relative to ShapeOffset.
     virtual bool ContainsLocal(const Vector3& /*local*/, const Vector3& /*scale*/) const { return false; }
 
@@ -72,6 +77,11 @@ private:
     bool mShapeDirty = true;
     Vector3 mSyncedScale{0.0f};
     uint64_t mSyncedStamp = ~0ull;
+    size_t mWorldIndex = ~size_t{0};  // slot in the world's collider list
+    bool mAwakeListed = false;        // awake in Bullet until the next step is done
+    size_t mAwakeIndex = 0;           // its slot in the world's awake list, while listed
+    bool mDirtyListed = false;
+    size_t mDirtyIndex = 0;
 };
 
 }  // namespace engine

@@ -71,6 +71,26 @@ public:
     }
 };
 
+Rigidbody* BodyOf(const btCollisionObject* obj) {
+    if (obj->getUserIndex() == PhysicsWorld::BodyObject)
+        return static_cast<Rigidbody*>(obj->getUserPointer());
+    if (obj->getUserIndex() == PhysicsWorld::ColliderObject)
+        return static_cast<Collider*>(obj->getUserPointer())->attachedRigidbody();
+    return nullptr;
+}
+
+// A trigger never meets the body it rides on: the pair tracker drops that pair anyway, and a body
+// inside its own large trigger is the costliest pair the narrow phase can be given.
+struct SkipOwnBody : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        Rigidbody* a = BodyOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        return !a || a != BodyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+};
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -83,6 +103,7 @@ PhysicsWorld::PhysicsWorld() : mTracker(std::make_unique<PairTracker>()) {
     Create();
     Engine::Instance().AddHook(Engine::Phase::PhysicsStep, [this] { Step(); });
     Engine::Instance().AddHook(Engine::Phase::Shutdown, [this] { Clear(); });
+    Transform::TrackMoves(true);
 }
 
 void PhysicsWorld::Create() {
@@ -94,6 +115,8 @@ void PhysicsWorld::Create() {
         std::make_unique<SteppedWorld>(mDispatcher.get(), mBroadphase.get(), mSolver.get(), mConfig.get());
     mWorld->setGravity(ToBt(Physics::gravity));
     mWorld->setForceUpdateAllAabbs(false);
+    static SkipOwnBody skipOwnBody;
+    mWorld->getPairCache()->setOverlapFilterCallback(&skipOwnBody);
 }
 
 btDbvtBroadphase& PhysicsWorld::broadphase() const {
@@ -102,10 +125,13 @@ btDbvtBroadphase& PhysicsWorld::broadphase() const {
 
 void PhysicsWorld::Clear() {
     for (Collider* c : mColliders) {
+        if (!c) continue;
         if (c->mInWorld && c->mObject) mWorld->removeCollisionObject(c->mObject.get());
         c->mInWorld = false;
         c->mMode = Collider::Mode::None;
         c->mBody = nullptr;
+        c->mWorldIndex = ~size_t{0};
+        c->mAwakeListed = c->mDirtyListed = false;
     }
     for (Rigidbody* rb : mBodies) {
         if (rb->mInWorld) mWorld->removeRigidBody(rb->mBody.get());
@@ -113,6 +139,11 @@ void PhysicsWorld::Clear() {
         rb->mColliders.clear();
     }
     mColliders.clear();
+    mNullColliders = 0;
+    mAwake.clear();
+    mDirty.clear();
+    mWatched.clear();
+    Transform::TakeMoved();
     mBodies.clear();
     mWheels.clear();
     mTracker->Clear();
@@ -139,12 +170,23 @@ Rigidbody* CompoundBodyFor(Collider* c) {
 
 }  // namespace
 
+bool PhysicsWorld::Registered(const Collider* c) const {
+    return c->mWorldIndex < mColliders.size() && mColliders[c->mWorldIndex] == c;
+}
+
 void PhysicsWorld::Refresh(Collider* c) {
-    if (std::find(mColliders.begin(), mColliders.end(), c) == mColliders.end()) mColliders.push_back(c);
+    if (!Registered(c)) {
+        c->mWorldIndex = mColliders.size();
+        mColliders.push_back(c);
+        if (c->WatchesItsData()) mWatched.push_back(c);
+    }
     Collider::Mode want = Collider::Mode::None;
     Rigidbody* body = nullptr;
-    if (c->isActiveAndEnabled() && c->IsBulletShape()) {
-        body = CompoundBodyFor(c);
+    // An object being torn down leaves at once, without looking for its body.
+    if (c->isActiveAndEnabled() && c->IsBulletShape() && !c->gameObject()->IsDestroyed()) {
+        // With no body in the world there is none to join: a body that comes later files its
+        // colliders again.
+        body = mBodies.empty() ? nullptr : CompoundBodyFor(c);
         want = body ? Collider::Mode::Compound : Collider::Mode::Standalone;
     }
     if (want == c->mMode && body == c->mBody) {
@@ -175,7 +217,22 @@ void PhysicsWorld::Unregister(Collider* c) {
     bool wasIn = c->mMode != Collider::Mode::None;
     c->mMode = Collider::Mode::None;
     c->mBody = nullptr;
-    std::erase(mColliders, c);
+    if (Registered(c)) {
+        mColliders[c->mWorldIndex] = nullptr;
+        c->mWorldIndex = ~size_t{0};
+        // Slots are reused in bulk, so that leaving costs nothing and the order stays.
+        if (++mNullColliders > 64 && mNullColliders * 2 > mColliders.size()) {
+            std::erase(mColliders, nullptr);
+            for (size_t i = 0; i < mColliders.size(); ++i) mColliders[i]->mWorldIndex = i;
+            mNullColliders = 0;
+        }
+    }
+    if (c->mAwakeListed && c->mAwakeIndex < mAwake.size() && mAwake[c->mAwakeIndex] == c)
+        mAwake[c->mAwakeIndex] = nullptr;
+    if (c->mDirtyListed && c->mDirtyIndex < mDirty.size() && mDirty[c->mDirtyIndex] == c)
+        mDirty[c->mDirtyIndex] = nullptr;
+    c->mAwakeListed = c->mDirtyListed = false;
+    if (c->WatchesItsData()) std::erase(mWatched, c);
     for (Rigidbody* rb : mBodies) std::erase(rb->mColliders, c);
     // The compound must not keep the shape that is about to be freed.
     if (body && std::find(mBodies.begin(), mBodies.end(), body) != mBodies.end()) body->Rebuild();
@@ -185,7 +242,7 @@ void PhysicsWorld::Unregister(Collider* c) {
 int PhysicsWorld::GroupFor(const Collider* c) {
     if (c->isController()) return ControllerGroup;
     if (!c->isTrigger()) return StaticGroup;
-    return c->attachedRigidbody() ? BodyTriggerGroup : TriggerGroup;
+    return !Instance().mBodies.empty() && c->attachedRigidbody() ? BodyTriggerGroup : TriggerGroup;
 }
 
 void PhysicsWorld::AddStandalone(Collider* c) {
@@ -210,19 +267,20 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     std::vector<Collider*> members = rb->mColliders;
     rb->mColliders.clear();
     for (Collider* c : mColliders)
-        if (c->mBody == rb) {
+        if (c && c->mBody == rb) {
             c->mBody = nullptr;
             c->mMode = Collider::Mode::None;
             members.push_back(c);
         }
     for (Collider* c : members)
-        if (std::find(mColliders.begin(), mColliders.end(), c) != mColliders.end()) Refresh(c);
+        if (Registered(c)) Refresh(c);
 }
 
 void PhysicsWorld::RefreshCollidersUnder(Rigidbody* rb) {
     std::vector<Collider*> list = mColliders;
     for (Collider* c : list)
-        if (c->transform()->IsChildOf(rb->transform()) || c->gameObject() == rb->gameObject()) Refresh(c);
+        if (c && (c->transform()->IsChildOf(rb->transform()) || c->gameObject() == rb->gameObject()))
+            Refresh(c);
 }
 
 void PhysicsWorld::AddWheel(WheelCollider* w) {
@@ -283,12 +341,68 @@ void PhysicsWorld::SyncCollider(Collider* c) {
         int flags = controller ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         c->mObject->setCollisionFlags(flags);
-        c->mObject->setActivationState(DISABLE_DEACTIVATION);
+        // Controllers move all the time; everything else rests once it has been seen in place.
+        c->mObject->setActivationState(controller ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         mWorld->addCollisionObject(c->mObject.get(), group, MaskFor(group));
         c->mInWorld = true;
+        Wake(c);
     } else if (moved) {
         UpdateBounds(*mWorld, c->mObject.get());
+        Wake(c);
     }
+}
+
+void PhysicsWorld::Wake(Collider* c) {
+    // Bullet passes over pairs where both sides rest, so a static that moved (or just arrived) stays
+    // awake for one step, where it meets resting bodies too.
+    if (c->isController() || c->mAwakeListed) return;
+    c->mObject->forceActivationState(ACTIVE_TAG);
+    c->mAwakeListed = true;
+    c->mAwakeIndex = mAwake.size();
+    mAwake.push_back(c);
+}
+
+void PhysicsWorld::SleepRested() {
+    for (Collider* c : mAwake) {
+        if (!c) continue;  // left the world meanwhile
+        c->mAwakeListed = false;
+        if (c->mInWorld && c->mObject) c->mObject->forceActivationState(ISLAND_SLEEPING);
+    }
+    mAwake.clear();
+}
+
+void PhysicsWorld::MarkShapeDirty(Collider* c) {
+    if (c->mDirtyListed) return;
+    c->mDirtyListed = true;
+    c->mDirtyIndex = mDirty.size();
+    mDirty.push_back(c);
+}
+
+void PhysicsWorld::SyncMoved() {
+    for (auto& moved : Transform::TakeMoved()) {
+        Transform* t = moved.get();
+        if (!t) continue;
+        std::vector<GameObject*> stack{t->gameObject()};
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            for (auto& comp : go->components())
+                if (auto* c = dynamic_cast<Collider*>(comp.get());
+                    c && c->mMode == Collider::Mode::Standalone)
+                    SyncCollider(c);
+            for (int i = 0; i < go->transform()->childCount(); ++i)
+                stack.push_back(go->transform()->GetChild(i)->gameObject());
+        }
+    }
+    auto dirty = std::move(mDirty);
+    mDirty.clear();
+    for (Collider* c : dirty) {
+        if (!c) continue;
+        c->mDirtyListed = false;
+        if (c->mMode == Collider::Mode::Standalone) SyncCollider(c);
+    }
+    for (Collider* c : mWatched)
+        if (c->mMode == Collider::Mode::Standalone) SyncCollider(c);
 }
 
 void PhysicsWorld::SyncForMove(Collider* mover) {
@@ -310,8 +424,7 @@ void PhysicsWorld::Sync() {
     mSyncedStep = mStepCount;
     for (Rigidbody* rb : mBodies)
         if (rb->mDirty) rb->Rebuild();
-    for (Collider* c : mColliders)
-        if (c->mMode == Collider::Mode::Standalone) SyncCollider(c);
+    SyncMoved();
     for (Rigidbody* rb : mBodies) {
         if (!rb->mInWorld) continue;
         if (rb->mIsKinematic) {
@@ -361,6 +474,7 @@ void PhysicsWorld::Step() {
     for (WheelCollider* w : wheels) w->Simulate(0.02f);
     ApplyDrag();
     mWorld->stepSimulation(0.02f, 0);
+    SleepRested();
     ++mStepCount;
     WriteBack();
     mTracker->Update(mDispatcher.get(), *this);

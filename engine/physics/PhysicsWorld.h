@@ -58,11 +58,13 @@ public:
     // Before a controller's move: everything once per step or frame, the mover itself always.
     void SyncForMove(Collider* mover);
     void SyncOne(Collider* c);
+    void MarkShapeDirty(Collider* c);
     void Step();
     // Drops every Bullet object (at engine reset).
     void Clear();
 
     Collider* Resolve(const btCollisionObject* obj, int childIndex) const;
+    // Registration order; null where a collider left.
     const std::vector<Collider*>& colliders() const { return mColliders; }
 
 private:
@@ -73,6 +75,10 @@ private:
     void AddStandalone(Collider* c);
     void RemoveStandalone(Collider* c);
     void ApplyDrag();
+    bool Registered(const Collider* c) const;
+    void SyncMoved();
+    void Wake(Collider* c);
+    void SleepRested();
     void WriteBack();
 
     std::unique_ptr<btDefaultCollisionConfiguration> mConfig;
@@ -82,6 +88,10 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> mWorld;
     std::unique_ptr<PairTracker> mTracker;
     std::vector<Collider*> mColliders;  // registration order
+    size_t mNullColliders = 0;
+    std::vector<Collider*> mAwake;    // statics woken by a move, put back to rest after a step
+    std::vector<Collider*> mDirty;    // shapes to build again
+    std::vector<Collider*> mWatched;  // ask ShapeOutdated at every sync
     std::vector<Rigidbody*> mBodies;
     std::vector<WheelCollider*> mWheels;
     uint64_t mNextSerial = 0;

@@ -88,7 +88,7 @@ void Rigidbody::Rebuild() {
         mCompound->removeChildShapeByIndex(mCompound->getNumChildShapes() - 1);
     mColliders.clear();
     for (Collider* c : pw.colliders())
-        if (c->mMode == Collider::Mode::Compound && c->mBody == this) mColliders.push_back(c);
+        if (c && c->mMode == Collider::Mode::Compound && c->mBody == this) mColliders.push_back(c);
     // Creation order, so that the same scene always gives the same compound.
     std::sort(mColliders.begin(), mColliders.end(),
               [](auto* a, auto* b) { return a->serial() < b->serial(); });

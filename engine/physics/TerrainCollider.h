@@ -16,6 +16,7 @@ public:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     Vector3 ShapeOffset() const override;
     bool ShapeOutdated() const override;
+    bool WatchesItsData() const override { return true; }
 
 private:
     std::shared_ptr<TerrainData> mData;

@@ -23,8 +23,9 @@ const bool kHooked = [] {
     return true;
 }();
 
-void Record(Gui::Kind kind, const Rect& rect, const std::string& text, std::shared_ptr<Texture2D> texture) {
-    Recorded().push_back({kind, rect, text, std::move(texture)});
+void Record(Gui::Kind kind, const Rect& rect, const std::string& text, std::shared_ptr<Texture2D> texture,
+            TextAnchor alignment = TextAnchor::UpperLeft) {
+    Recorded().push_back({kind, rect, text, std::move(texture), alignment});
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ void Gui::DrawTexture(const Rect& rect, std::shared_ptr<Texture2D> texture) {
     Record(Kind::DrawTexture, rect, "", std::move(texture));
 }
 
-void Gui::Label(const Rect& rect, const std::string& text) {
-    Record(Kind::Label, rect, text, nullptr);
+void Gui::Label(const Rect& rect, const std::string& text, TextAnchor alignment) {
+    Record(Kind::Label, rect, text, nullptr, alignment);
 }
 
 void Gui::Box(const Rect& rect, const std::string& text) {

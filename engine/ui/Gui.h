@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Rect.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -19,10 +20,12 @@ public:
         Rect rect;
         std::string text;
         std::shared_ptr<Texture2D> texture;
+        TextAnchor alignment = TextAnchor::UpperLeft;
     };
 
     static void DrawTexture(const Rect& rect, std::shared_ptr<Texture2D> texture);
-    static void Label(const Rect& rect, const std::string& text);
+    static void Label(const Rect& rect, const std::string& text,
+                      TextAnchor alignment = TextAnchor::UpperLeft);
     static void Box(const Rect& rect, const std::string& text);
     // True when a pointer went down inside it this frame.
     static bool Button(const Rect& rect, const std::string& text);

@@ -1,10 +1,33 @@
 #include "engine/ui/TouchJoystick.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+
+Vector2& KeyboardValue() {
+    static Vector2 value{0.0f};
+    return value;
+}
+
+const bool kHooked = [] {
+    Engine::Instance().AddHook(Engine::Phase::Shutdown, [] { KeyboardValue() = Vector2(0.0f); });
+    return true;
+}();
+
+}  // namespace
+
+void TouchJoystick::SetKeyboardValue(const Vector2& value) {
+    KeyboardValue() = value;
+}
+
+Vector2 TouchJoystick::keyboardValue() {
+    return KeyboardValue();
+}
 
 void TouchJoystick::Follow(const Vector2& screenPosition) {
     auto* rt = GetComponent<RectTransform>();
@@ -17,25 +40,43 @@ void TouchJoystick::Follow(const Vector2& screenPosition) {
 
 void TouchJoystick::OnPointerDown(const PointerEventData& e) {
     mHeld = true;
+    mHeldByKeys = false;
     Follow(e.position);
     onMoveStart.Invoke();
 }
 
 void TouchJoystick::OnDrag(const PointerEventData& e) {
-    if (mHeld) Follow(e.position);
+    if (mHeld && !mHeldByKeys) Follow(e.position);
 }
 
 void TouchJoystick::OnPointerUp(const PointerEventData&) {
-    Release();
+    if (!mHeldByKeys) Release();
+}
+
+void TouchJoystick::FollowKeyboard() {
+    Vector2 keys = KeyboardValue();
+    if (mHeld && !mHeldByKeys) return;
+    if (keys == Vector2(0.0f)) {
+        if (mHeldByKeys) Release();
+        return;
+    }
+    float len = Math::Magnitude(keys);
+    mValue = len > 1.0f ? keys / len : keys;
+    if (!mHeld) {
+        mHeld = mHeldByKeys = true;
+        onMoveStart.Invoke();
+    }
 }
 
 void TouchJoystick::Update() {
+    FollowKeyboard();
     if (mHeld) onMove.Invoke(mValue);
 }
 
 void TouchJoystick::Release() {
     if (!mHeld) return;
     mHeld = false;
+    mHeldByKeys = false;
     mValue = Vector2(0.0f);
     onMoveEnd.Invoke();
 }

@@ -71,6 +71,7 @@ const Case kCases[] = {
     {"OpenQuote", "tap \"Canvas-main\n", 2, "a quote is opened and never closed"},
     {"UnknownKey", "key Enter down\n", 2, "no key or button is named \"Enter\""},
     {"StickBeyondItsRim", "stick 2 0\n", 2, "X must be a number from -1 to 1"},
+    {"NegativeClockSpeed", "clock -1\n", 2, "the clock speed must be a number from 0 to 1000"},
     // Failed runs.
     {"MissingWidget", "newgame\ntap Canvas-main/NoSuchBtn\n", 1,
      "t.script:2: tap: the scene has no object Canvas-main/NoSuchBtn"},
@@ -82,7 +83,11 @@ const Case kCases[] = {
      "t.script:2: expect coins == 7 failed: coins is 400"},
     {"AbsentPart", "expect hud.screenMode == main\n", 1, "failed: this snapshot has no hud.screenMode"},
     {"UntilTimesOut", "until Canvas-die 0.1\n", 1, "until: Canvas-die is not shown after 0.1 s"},
+    {"NewGameWithAWordForAPack", "newgame all\n", 2, "the coin-shop entry must be a whole number"},
+    {"NewGameWithAnUnknownPack", "newgame 99\n", 1, "newgame: the coin shop has no entry 99"},
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
+    {"SaveOutsidePlay", "save\n", 1, "t.script:1: save: there is no play scene to save"},
+    {"ClockOutsidePlay", "clock 20\n", 1, "clock: this scene has no clock"},
     // And one that holds.
     {"Passes", "# boot\nframes 2  # two more\nexpect scene == \"Start\"\n", 0,
      "t.script: passed in 3 frames"},

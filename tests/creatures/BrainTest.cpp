@@ -135,13 +135,13 @@ TEST_F(BrainTest, DrivingTheBlowLandsOnTheDrivenCarAndASandbagTargetIsStruckNotT
     auto* ai = Zombie("ZombieMan (PT)", {0, 0, 2});
     ASSERT_NE(ai, nullptr);
     auto* car = GameObject::Create("Pickup(Clone)")->AddComponent<CarBaseLogic>();
-    car->m_carData.set_durable(100);
+    car->m_carData->set_durable(100);
     globle->isDrive = true;
     globle->cur_carBase = car;
     Step();
     const float before = Hp();
     ai->ZombieAttack();
-    EXPECT_EQ(car->m_carData.durable(), 96);  // a fifth of 20
+    EXPECT_EQ(car->m_carData->durable(), 96);  // a fifth of 20
     Step();
     EXPECT_EQ(Hp(), before);
 
@@ -150,7 +150,7 @@ TEST_F(BrainTest, DrivingTheBlowLandsOnTheDrivenCarAndASandbagTargetIsStruckNotT
     ai->player = sandbag;
     ai->isAttackSandbox = true;
     ai->ZombieAttack();
-    EXPECT_EQ(car->m_carData.durable(), 96);
+    EXPECT_EQ(car->m_carData->durable(), 96);
     EXPECT_FALSE(ai->isAttackSandbox);  // nothing left of it
 
     // The sandbag goes while the creature is too far for its release: it turns back to the player.

@@ -138,10 +138,7 @@ void BuildActions(UIGameDirector& d, GameObject* main) {
     content::ui::MakeLabel(d.cilp, "Text", {kCentre, {0, 0}, {90, 36}}, "", 22, kWhite);
 
     auto* bagBtn = content::ui::MakeButton(main, "BagBtn", {kTopRight, {-16, -16}, {72, 72}}, "", kButton);
-    engine::Ref<UIGameDirector> director(&d);
-    bagBtn->onClick.AddListener([director] {
-        if (director) director->OnBagBtnPressed();
-    });
+    bagBtn->onClick.Add(&d, &UIGameDirector::OnBagBtnPressed);
 }
 
 // Drawn first, under everything else on the main screen.

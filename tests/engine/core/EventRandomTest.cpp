@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 
@@ -39,6 +42,49 @@ TEST(EventTest, MemberHandlersRemoveByValue) {
     ev.RemoveAllListeners();
     ev.Invoke();
     EXPECT_EQ(b.hits, 1);
+}
+
+namespace {
+
+struct Subscriber : Behaviour {
+    int* hits = nullptr;
+    Subscriber* victim = nullptr;  // destroyed when this one hears
+    void On(int) {
+        ++*hits;
+        if (victim) Object::DestroyImmediate(victim->gameObject());
+    }
+};
+
+class EventObjectTest : public testsupport::EngineTest {};
+
+}  // namespace
+
+// Under the address sanitizer, a call into a freed subscriber fails the test.
+TEST_F(EventObjectTest, DestroyedSubscriberIsSkippedAndDropped) {
+    int hits = 0;
+    Event<int> ev;
+    auto make = [&](const char* name) {
+        auto* s = GameObject::Create(name)->AddComponent<Subscriber>();
+        s->hits = &hits;
+        ev.Add(s, &Subscriber::On);
+        return s;
+    };
+    Subscriber* first = make("first");
+    Subscriber* gone = make("gone");
+    make("last");
+    Object::DestroyImmediate(gone->gameObject());
+    ev.Raise(1);
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(ev.Count(), 2u);
+
+    first->victim = make("destroyed during the raise");  // in the snapshot, freed before its turn
+    hits = 0;
+    ev.Raise(2);
+    EXPECT_EQ(hits, 2);
+    ev.RemoveTarget(first);
+    hits = 0;
+    ev.Raise(3);
+    EXPECT_EQ(hits, 1);
 }
 
 TEST(RandomTest, RangesAndSeeding) {

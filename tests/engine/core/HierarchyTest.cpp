@@ -58,6 +58,22 @@ TEST_F(HierarchyTest, AxesFollowConventions) {
     ExpectNear(Math::LookRotation({1, 0, 0}) * Math::Forward, {1, 0, 0});
 }
 
+TEST_F(HierarchyTest, FromToRotationAndReflect) {
+    struct Case {
+        Vector3 from, to;
+    };
+    for (const Case& c :
+         {Case{Math::Forward, Math::Right}, Case{Math::Up, {1, 1, 0}}, Case{Math::Forward, Math::Back},
+          Case{{0, 2, 0}, Math::Down}, Case{{3, 4, 5}, {-1, 0.5f, 2}}}) {
+        Quaternion q = Math::FromToRotation(c.from, c.to);
+        Vector3 turned = Math::Rotate(q, Math::Normalize(c.from));
+        EXPECT_NEAR(glm::distance(turned, Math::Normalize(c.to)), 0.0f, 1e-4f);
+    }
+    EXPECT_EQ(Math::FromToRotation(Math::Zero, Math::Up), Math::Identity);
+    EXPECT_NEAR(glm::distance(Math::Reflect({1, -1, 0}, Math::Up), Vector3(1, 1, 0)), 0.0f, 1e-6f);
+    EXPECT_NEAR(glm::distance(Math::Reflect({0, 0, 2}, Math::Back), Vector3(0, 0, -2)), 0.0f, 1e-6f);
+}
+
 TEST_F(HierarchyTest, ParentingKeepsOrMovesWorldPlacement) {
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->SetPosition({10, 0, 0});

@@ -157,6 +157,22 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdateAndNoStart) {
     EXPECT_EQ(gCalls, (Calls{"p.OnEnable", "p.Start", "p.Update"}));
 }
 
+TEST_F(LifecycleTest, PassesVisitWhatOverridesTheirMethodEvenThroughABase) {
+    struct Quiet : Behaviour {
+        void Start() override { gCalls.push_back("quiet.Start"); }
+    };
+    struct Base : Behaviour {
+        void LateUpdate() override { gCalls.push_back("late"); }
+    };
+    struct Derived : Base {
+        void OnGUI() override { gCalls.push_back("gui"); }
+    };
+    GameObject::Create("q")->AddComponent<Quiet>();
+    GameObject::Create("d")->AddComponent<Derived>();
+    Step();
+    EXPECT_EQ(gCalls, (Calls{"quiet.Start", "late", "gui"}));
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     Probe* p = MakeProbe("p");
     Ref<Probe> ref(p);

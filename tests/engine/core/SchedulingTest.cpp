@@ -218,3 +218,64 @@ TEST_F(SchedulingTest, FixedStepsFollowTheAccumulator) {
     EXPECT_FLOAT_EQ(f->dt, 0.02f);
     EXPECT_FLOAT_EQ(Time::deltaTime, 0.05f);
 }
+
+TEST_F(SchedulingTest, LongFrameHandsFixedStepsAtMostTheMaximumDelta) {
+    struct Fixed : Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* f = GameObject::Create("f")->AddComponent<Fixed>();
+    timed->Invoke("Tock", 4.0f);
+    Step(1, 5.0f);                       // a stall
+    EXPECT_EQ(f->steps, 16);             // a third of a second of steps, the rest dropped
+    EXPECT_EQ(timed->calls.size(), 1u);  // scaled time itself is not cut short
+    f->steps = 0;
+    Step(1, 0.02f);
+    EXPECT_EQ(f->steps, 1);
+}
+
+TEST_F(SchedulingTest, MemberPointerCallsRunAndCancelApartFromNames) {
+    timed->InvokeRepeating(&Timed::Tick, 1.0f, 1.0f);
+    timed->Invoke(&Timed::Tock, 0.5f);
+    EXPECT_TRUE(timed->IsInvoking(&Timed::Tick));
+    EXPECT_FALSE(timed->IsInvoking("Tick"));  // a name is another call
+    timed->CancelInvoke("Tick");
+    StepSeconds(2.0f, 0.25f);
+    EXPECT_EQ(timed->calls, (std::vector<std::string>{"Tock", "Tick", "Tick"}));
+    EXPECT_FALSE(timed->IsInvoking(&Timed::Tock));
+    timed->CancelInvoke(&Timed::Tick);
+    EXPECT_FALSE(timed->IsInvoking());
+    StepSeconds(2.0f, 0.25f);
+    EXPECT_EQ(timed->at.size(), 2u);
+
+    timed->Invoke(&Timed::Tick, 1.0f);
+    Object::Destroy(timed->gameObject());
+    StepSeconds(2.0f, 0.25f);  // died with its target
+}
+
+TEST_F(SchedulingTest, DueCallsRunInDueThenAskingOrderAcrossBehaviours) {
+    struct Ordered : Behaviour {
+        std::vector<std::string>* log = nullptr;
+        std::string id;
+        Ordered() { Method("B", &Ordered::B); }
+        void A() { log->push_back(id + "A"); }
+        void B() { log->push_back(id + "B"); }
+    };
+    std::vector<std::string> log;
+    auto* x = GameObject::Create("x")->AddComponent<Ordered>();
+    auto* y = GameObject::Create("y")->AddComponent<Ordered>();
+    x->log = y->log = &log;
+    x->id = "x";
+    y->id = "y";
+    x->Invoke(&Ordered::A, 3.0f);
+    y->Invoke("B", 1.0f);
+    x->Invoke("B", 2.0f);
+    y->Invoke(&Ordered::A, 1.0f);
+    x->Invoke(&Ordered::A, 0.5f);
+    y->InvokeRepeating(&Ordered::A, 2.5f, 10.0f);
+    x->Invoke("B", 1.0f);
+    y->Invoke("B", 3.5f);
+    y->CancelInvoke("B");  // both of y's named calls
+    Step(1, 4.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"xA", "yA", "xB", "xB", "yA", "xA"}));
+}

@@ -115,6 +115,30 @@ TEST_F(ContactTest, FallingBodyRestsAndReportsCollisionToBothObjects) {
     EXPECT_EQ(inCrate->log.back(), "CollisionExit(Floor)");
 }
 
+TEST_F(ContactTest, RestingBodyInsideARestingTriggerStaysInside) {
+    Floor();
+    auto* zone = Box("Zone", {0, 1, 0}, {4, 2, 4}, true);
+    auto* inZone = zone->gameObject()->AddComponent<Recorder>();
+    auto* crate = Box("Crate", {0, 1, 0}, {1, 1, 1});
+    auto* rb = crate->gameObject()->AddComponent<Rigidbody>();
+    Step(300, 0.02f);
+    ASSERT_TRUE(rb->IsSleeping());
+    inZone->log.clear();
+    Step(20, 0.02f);
+    EXPECT_EQ(inZone->Count("TriggerStay(Crate)"), 20);
+    EXPECT_EQ(inZone->log.size(), 20u);
+
+    // A trigger that arrives around the sleeping crate, or moves off it, is noticed.
+    auto* late = Box("Late", {0, 1, 0}, {3, 3, 3}, true);
+    auto* inLate = late->gameObject()->AddComponent<Recorder>();
+    Step(2, 0.02f);
+    EXPECT_EQ(inLate->Count("TriggerEnter(Crate)"), 1);
+    zone->transform()->SetPosition({20, 1, 0});
+    Step(2, 0.02f);
+    EXPECT_EQ(inZone->Count("TriggerExit(Crate)"), 1);
+    EXPECT_TRUE(rb->IsSleeping());
+}
+
 TEST_F(ContactTest, BodyAddedAndRemovedAtRunTime) {
     Floor();
     auto* crate = Box("Crate", {0, 2, 0}, {1, 1, 1});

@@ -138,6 +138,31 @@ TEST_F(QueryTest, RayIgnoresGivenObjectsAndFollowsMovedColliders) {
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Math::Down, 3.0f));  // too short
 }
 
+TEST_F(QueryTest, QueriesFollowAParentsMoveAResizeAndTellSurfacesApart) {
+    Floor();
+    auto* carrier = GameObject::Create("Carrier");
+    auto* crate = Box("Crate", {10, 0.5f, 0}, {1, 1, 1});
+    crate->transform()->SetParent(carrier->transform());
+    auto metal = std::make_shared<PhysicMaterial>("Metal");
+    crate->sharedMaterial = metal;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_EQ(hit.gameObject()->name, "Floor");
+    EXPECT_EQ(hit.collider->sharedMaterial, nullptr);
+
+    carrier->transform()->SetPosition({-10, 0, 0});  // only the parent moved
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_EQ(hit.gameObject()->name, "Crate");
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+    EXPECT_EQ(hit.collider->sharedMaterial, metal);
+    EXPECT_NE(hit.collider->sharedMaterial, std::make_shared<PhysicMaterial>("Metal"));  // by identity
+
+    crate->SetSize({1, 3, 1});
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Math::Down, hit));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+    EXPECT_EQ(Physics::OverlapSphere({0, 1.8f, 0}, 0.1f).size(), 1u);
+}
+
 // A body taken away leaves its colliders standing where it came to rest.
 TEST_F(QueryTest, CollidersOfARemovedBodyStayInTheWorld) {
     Floor();

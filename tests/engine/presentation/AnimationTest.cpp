@@ -97,6 +97,22 @@ TEST_F(AnimationTest, PlayStopsOthersAndOneShotClipsEnd) {
     EXPECT_FLOAT_EQ((*anim)["Reload"]->time, 0.0f);
 }
 
+TEST_F(AnimationTest, ComponentWrapModeRulesEveryClip) {
+    auto* anim = GameObject::Create("Eye")->AddComponent<Animation>();
+    anim->playAutomatically = false;
+    anim->AddClip(std::make_shared<AnimationClip>("Look", 1.0f, WrapMode::Once));
+    anim->SetWrapMode(WrapMode::Loop);
+    anim->AddClip(std::make_shared<AnimationClip>("Blink", 1.0f, WrapMode::Default));
+    anim->AddClip(std::make_shared<AnimationClip>("Stare", 1.0f, WrapMode::ClampForever));
+    EXPECT_EQ((*anim)["Look"]->wrapMode, WrapMode::Loop);
+    EXPECT_EQ((*anim)["Blink"]->wrapMode, WrapMode::Loop);
+    EXPECT_EQ((*anim)["Stare"]->wrapMode, WrapMode::ClampForever);  // its own mode, set later
+    anim->Play("Look");
+    StepSeconds(2.5f, 0.1f);
+    EXPECT_TRUE(anim->IsPlaying("Look"));
+    EXPECT_NEAR((*anim)["Look"]->time, 0.5f, 1e-3f);
+}
+
 TEST_F(AnimationTest, EventWithoutReceiverIsDropped) {
     auto* go = GameObject::Create("Model");
     auto* anim = go->AddComponent<Animation>();

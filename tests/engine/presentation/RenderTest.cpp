@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -77,7 +78,8 @@ TEST_F(RenderTest, PerObjectMaterialLeavesTheSharedOneAlone) {
     auto shared = std::make_shared<Material>();
     shared->SetColor({1, 0, 0, 1});
     auto* a = GameObject::Create("a")->AddComponent<MeshRenderer>();
-    auto* b = GameObject::Create("b")->AddComponent<MeshRenderer>();
+    auto* b = GameObject::Create("b")->AddComponent<SkinnedMeshRenderer>();  // a mesh renderer too
+    ASSERT_EQ(b->gameObject()->GetComponent<MeshRenderer>(), b);
     a->SetSharedMaterial(shared);
     b->SetSharedMaterial(shared);
 

@@ -306,13 +306,74 @@ TEST_F(UiTest, JoystickAndPadReportThroughTheirEvents) {
     EXPECT_EQ(stick->value(), Vector2(0, 0));
 }
 
+TEST_F(UiTest, KeyboardPushesTheShownStickAndAFingerWins) {
+    auto* canvas = MakeCanvas("Canvas-main");
+    auto* stick = Widget<TouchJoystick>(canvas, "joystick", {150, 150}, {200, 200});
+    stick->radius = 100;
+    std::vector<std::string> log;
+    std::vector<Vector2> moves;
+    stick->onMoveStart.AddListener([&] { log.push_back("start"); });
+    stick->onMove.AddListener([&](Vector2 v) { moves.push_back(v); });
+    stick->onMoveEnd.AddListener([&] { log.push_back("end"); });
+
+    TouchJoystick::SetKeyboardValue({1, 1});
+    Step(2);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_NEAR(Math::Magnitude(moves[0]), 1.0f, 1e-5) << "a diagonal is no faster";
+    Input::SetTouches({Touch{0, {150, 200}, {0, 0}, TouchPhase::Began}});
+    Step();
+    EXPECT_NEAR(moves.back().y, 0.5f, 1e-5) << "the finger takes over";
+    EXPECT_NEAR(moves.back().x, 0.0f, 1e-5);
+    Input::SetTouches({Touch{0, {150, 200}, {0, 0}, TouchPhase::Ended}});
+    Step();
+    TouchJoystick::SetKeyboardValue({0, 0});
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "start", "end", "start", "end"}));
+    EXPECT_FALSE(stick->isHeld());
+
+    // A hidden stick does not move with the keys.
+    stick->gameObject()->SetActive(false);
+    moves.clear();
+    TouchJoystick::SetKeyboardValue({-1, 0});
+    Step();
+    EXPECT_TRUE(moves.empty());
+}
+
+TEST_F(UiTest, OneInputFieldHasTheFocusAndTypingKeepsWholeCharacters) {
+    auto* canvas = MakeCanvas("Canvas-tips");
+    auto* first = Widget<InputField>(canvas, "first", {300, 300}, {200, 40});
+    auto* second = Widget<InputField>(canvas, "second", {600, 300}, {200, 40});
+    second->characterLimit = 2;
+    EXPECT_EQ(InputField::focused(), nullptr);
+    EventSystem::Click({300, 300});
+    EXPECT_EQ(InputField::focused(), first);
+    std::vector<std::string> ended;
+    first->onEndEdit.AddListener([&](std::string s) { ended.push_back(s); });
+    EventSystem::Click({600, 300});
+    EXPECT_EQ(InputField::focused(), second);
+    EXPECT_EQ(ended.size(), 1u) << "the first field lost the focus";
+
+    first->TypeText("x");
+    EXPECT_EQ(first->text(), "") << "only the focused field takes typing";
+    second->TypeText("存");
+    second->TypeText("档一");
+    EXPECT_EQ(second->text(), "存档");
+    second->DeleteLastCharacter();
+    EXPECT_EQ(second->text(), "存");
+    second->DeleteLastCharacter();
+    second->DeleteLastCharacter();
+    EXPECT_EQ(second->text(), "");
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(InputField::focused(), nullptr);
+}
+
 class IconDrawer : public Behaviour {
 public:
     int pressed = 0;
     void OnGUI() override {
         Gui::DrawTexture({10, 10, 64, 64}, nullptr);
         if (Gui::Button({100, 20, 80, 40}, "Use")) ++pressed;
-        Gui::Label({0, 0, 50, 20}, "60 FPS");
+        Gui::Label({0, 0, 50, 20}, "60 FPS", TextAnchor::MiddleRight);
     }
 };
 
@@ -322,6 +383,8 @@ TEST_F(UiTest, GuiCallsAreRecordedPerFrameFromTheTopLeft) {
     EXPECT_EQ(Gui::Calls().size(), 3u);
     EXPECT_EQ(Gui::Count(Gui::Kind::Button), 1);
     EXPECT_EQ(Gui::Calls()[2].text, "60 FPS");
+    EXPECT_EQ(Gui::Calls()[2].alignment, TextAnchor::MiddleRight);
+    EXPECT_EQ(Gui::Calls()[1].alignment, TextAnchor::UpperLeft);
 
     Input::SetMouse({140, 640 - 40}, true);  // inside the button, measured from the bottom
     Step();

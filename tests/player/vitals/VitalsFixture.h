@@ -28,6 +28,8 @@ protected:
         manager = managerObj->AddComponent<AttributesManager>();
         auto* weatherObj = engine::GameObject::Create("Weather");
         weather = weatherObj->AddComponent<SceneWeatherControl>();
+        // The clock stands still: the tests set the day and the weather by hand.
+        weather->SetEnabled(false);
         weather->isDay = true;
         player = engine::GameObject::Create("Player");
         player->tag = "Player";
