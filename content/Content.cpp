@@ -6,6 +6,7 @@
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/BagItemTemplates.h"
+#include "content/templates/CreatureTemplates.h"
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
     RegisterPlayerWeaponTemplates();
+    RegisterCreatureTemplates();
     RegisterWeatherTemplates();
     RegisterGatheringTemplates();
     RegisterPlayerInfoScene();

@@ -1,15 +1,107 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
-// The health of a creature that can be hurt; its presence marks a creature for the player's rays.
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/MeshRenderer.h"
+
+class AIAnimator;
+class PigAndSheepAI;
+class VisualRange;
+class WanderAI;
+
+// Hit points of a zombie, dog or farm animal: damage, the hit flash, death with the kill count,
+// and a second later the drops from its own table and removal. Far from the player it switches
+// the creature's behaviour off.
 class Health : public engine::Behaviour {
 public:
-    int maxHealth = 100;
-    int currentHealth = 100;
-    bool dead = false;
+    // First item id and how many consecutive ids follow.
+    using DropRange = std::pair<int, int>;
 
-    // Adds `amount` (negative hurts), capped at the maximum; at 0 or below the creature dies once.
-    // Filled in later: the kill count, the death sound and drops, fleeing animals and the zombie's
-    // "AttackSoon" for isman 1, the hit flash.
-    void ChangeHealth(int amount, int isman);
+    static constexpr float kFarDistance = 160.0f;
+    static constexpr float kDropDelay = 1.0f;
+    static constexpr float kFlashSeconds = 0.1f;
+    static constexpr int kBarbedWireDamage = -30;
+
+    Health();
+
+    int startingHealth = 100;
+    int maxHealth = 100;
+    int currentHealth = 0;
+    bool makeExplosion = true;
+    bool dead = false;
+    std::shared_ptr<engine::AudioClip> zombiadeath;
+    std::optional<std::array<int, 2>> dropNum;
+    std::vector<int> FoodDropList;
+    std::vector<int> OtherDropList;
+    std::vector<DropRange> FoodDropList_TEMP;
+    std::vector<DropRange> OtherDropList_TEMP;
+    float time_Count = 0.0f;
+
+    DropRange food_drop1{200101, 34};
+    DropRange food_drop4{200401, 1};
+    DropRange weapon_drop1{300101, 5};
+    DropRange weapon_drop2{300201, 5};
+    DropRange weapon_drop3{300301, 1};
+    DropRange weapon_drop4{300401, 1};
+    DropRange weapon_drop6{300601, 3};
+    DropRange armor_drop1{400101, 33};
+    DropRange armor_drop3{400301, 6};
+    DropRange armor_drop4{400401, 3};
+    DropRange armor_drop5{400501, 4};
+    DropRange armor_drop6{400601, 1};
+    DropRange armor_drop7{400701, 1};
+    DropRange armor_drop8{400801, 1};
+    DropRange tool_drop1{500101, 2};
+    DropRange tool_drop2{500201, 2};
+    DropRange tool_drop3{500301, 1};
+    DropRange tool_drop4{500401, 1};
+    DropRange tool_drop5{500501, 1};
+    DropRange staff_drop1{900101, 2};
+    DropRange staff_drop2{900201, 6};
+    DropRange staff_drop4{900401, 2};
+
+    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::NavMeshAgent> agent;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::MeshRenderer> skinnedMesh;
+    engine::Ref<PigAndSheepAI> pigAndSheepAI;
+    engine::Ref<AIAnimator> aiAnimator;
+    engine::Ref<VisualRange> visualRange;
+    engine::Ref<WanderAI> wanderAI;
+
+    void Start() override;
+    void Update() override;
+
+    void ChangeHealth(int amount, bool isman);
+    void ForBarbedWireDamege();
+    void Die();
+    void RigidbodyOff();
+    void DestroyRigidbody();
+    void SelfDestroyAndDropItem();
+    void RamdonPriority();
+    void DropListInit();
+    void StopNavMeshAgent();
+
+private:
+    bool IsAnimal() const;
+    bool IsZombie() const;
+    bool KnockedBack() const;
+    void SwitchBehaviour(bool on);
+    engine::Routine Flash();
+
+    engine::Color mSkinColor{1.0f};
+    bool mCarriesKinematicBody = false;
 };

@@ -1,28 +1,29 @@
 #pragma once
-
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
-// The one relay between the clock's nights and horror nights and the creatures below it.
+// The one relay between the horror nights and the creatures below it.
 class ZombieIncident : public engine::Behaviour {
 public:
     static inline ZombieIncident* mInstance = nullptr;
+    static constexpr const char* kManagerName = "ZombieAIManager";
 
-    // A horror-night incident runs.
     bool isStart = false;
+    engine::Ref<engine::GameObject> zombieAIManager;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    void StartEvent();
-    void EventBack();
-    // Filled in later: the zombies below the relay turn on the player.
+    // Whether an incident runs in this scene.
+    static bool IsRunning() { return mInstance && mInstance->isStart; }
+
+    void StartEvent() { isStart = true; }
+    void EventBack() { isStart = false; }
     void AttackMan();
-    // Filled in later: the event spawn boxes start spawning.
-    void MoreRefresh();
-    // Filled in later: the farm animals join the zombies.
-    void AnimalAttack();
-    // Filled in later: the sighted creatures draw a farther sight.
     void SeeFarther();
-    // Filled in later: the walkers below the relay take their night patrols.
+    void MoreRefresh();
+    void AnimalAttack();
     void InTheNight();
 };

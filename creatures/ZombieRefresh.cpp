@@ -1,5 +1,8 @@
 #include "creatures/ZombieRefresh.h"
 
+#include "creatures/EnemySpawner.h"
+#include "engine/GameObject.h"
+
 void ZombieRefresh::Awake() {
     mInstance = this;
 }
@@ -8,4 +11,7 @@ void ZombieRefresh::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
 }
 
-void ZombieRefresh::ZombieStartRefresh() {}
+void ZombieRefresh::ZombieStartRefresh() {
+    for (auto* box : gameObject()->GetComponentsInChildren<EnemySpawner>())
+        box->gameObject()->SendMessage("Refresh");
+}

@@ -1,8 +1,7 @@
 #pragma once
-
 #include "engine/Behaviour.h"
 
-// The parent of the spawn boxes; the world refresh reaches them through it.
+// The zombie part of the world refresh: the spawn boxes below it clear and draw again.
 class ZombieRefresh : public engine::Behaviour {
 public:
     static inline ZombieRefresh* mInstance = nullptr;
@@ -10,6 +9,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Filled in later: every active spawn box below clears its zombies and draws again.
     void ZombieStartRefresh();
 };

@@ -10,6 +10,11 @@
 
 #include "bat/Records.h"
 #include "bat/Save.pb.h"
+#include "creatures/AIAnimator.h"
+#include "creatures/Health.h"
+#include "creatures/PigAndSheepAI.h"
+#include "creatures/VisualRange.h"
+#include "creatures/ZombieIncident.h"
 #include "data/GameConfigurate.h"
 #include "data/GameDataKit.h"
 #include "data/TmpData.h"
@@ -161,6 +166,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddLetters(snap);
     AddMapAndSettings(snap);
     AddDebugTools(snap);
+    AddCreatures(snap);
     return snap;
 }
 
@@ -505,4 +511,48 @@ void SnapshotBuilder::AddDebugTools(snapshot::GameSnapshot& snap) {
     out->set_cheat_canvas_shown(director->testCanvas && director->testCanvas->activeInHierarchy());
     for (const auto& spawned : director->spawned)
         if (spawned) out->add_spawned(spawned->name);
+}
+
+void SnapshotBuilder::AddCreatures(snapshot::GameSnapshot& snap) {
+    if (!ZombieIncident::mInstance) return;
+    auto& out = *snap.mutable_creatures();
+    out.set_kill_count(GameDataKit::GetZombieKill_Number());
+    auto* player = engine::GameObject::FindWithTag("Player");
+    const engine::Vector3 from = player ? player->transform()->position() : engine::Vector3(0.0f);
+    std::vector<snapshot::Creature> list;
+    for (const char* tag : {"Zombie", "Animal"}) {
+        for (auto* go : engine::GameObject::FindGameObjectsWithTag(tag)) {
+            auto* health = go->GetComponent<Health>();
+            if (!health || go->IsDestroyed()) continue;
+            snapshot::Creature c;
+            std::string kind = go->name;
+            if (kind.size() > 7 && kind.ends_with("(Clone)")) kind.resize(kind.size() - 7);
+            c.set_kind(kind);
+            c.set_tag(tag);
+            c.set_health(health->currentHealth);
+            c.set_dead(health->dead);
+            Fill(*c.mutable_position(), go->transform()->position());
+            c.set_distance(engine::Math::Distance(go->transform()->position(), from));
+            if (auto* sight = go->GetComponent<VisualRange>()) c.set_sees_player(sight->haveSomething);
+            if (auto* ai = go->GetComponent<AIAnimator>()) {
+                c.set_state(ai->state);
+                c.set_hostility(static_cast<int32_t>(ai->enemyType));
+                if (ai->enemyType == EnemyType1::Enemy1) out.set_hostile(out.hostile() + 1);
+                if (ai->state == AIAnimator::EMEMY_CHASE || ai->state == AIAnimator::EMEMY_ATTACK)
+                    out.set_chasing(out.chasing() + 1);
+            } else if (auto* animal = go->GetComponent<PigAndSheepAI>()) {
+                c.set_hostility(animal->isEventZombie ? 1 : 0);
+            }
+            list.push_back(std::move(c));
+        }
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.distance() < b.distance(); });
+    for (auto& c : list) *out.add_list() = std::move(c);
+    int loose = 0;
+    for (const auto& root : engine::Engine::Instance().roots())
+        if (!root->IsDestroyed())
+            for (auto* item : root->GetComponentsInChildren<SceneItemControl>())
+                if (item->InitType == SceneItemControl::InitType_Loose) ++loose;
+    out.set_dropped_items(loose);
 }

@@ -23,6 +23,7 @@ private:
     static void AddInventory(snapshot::GameSnapshot& snap);
     static void AddGameFlow(snapshot::GameSnapshot& snap);
     static void AddStartMenu(snapshot::GameSnapshot& snap);
+    static void AddCreatures(snapshot::GameSnapshot& snap);
     static void AddWorldItems(snapshot::GameSnapshot& snap);
     static void AddWeather(snapshot::GameSnapshot& snap);
     static void AddGathering(snapshot::GameSnapshot& snap);

@@ -15,10 +15,15 @@ public:
     std::string id;
     std::shared_ptr<ProtoData::TCar> m_carData = std::make_shared<ProtoData::TCar>();
     bool IsDrive = false;
+    bool IsCarBlast = false;
 
     // A new car: the table row of `_id` as it stands.
     void ActiveFromNewData(const std::string& _id);
     // A restored car: the row of `_id` with the saved fuel (the second field of the state text)
     // and the saved durability.
     void ActiveFromSaveData(const ProtoData::SpecialData& data, const std::string& _id);
+    // A zombie's blow on the car the player drives.
+    void ZombieAttackCar(int zombieHurt);
+    // Filled in later: sets the car on fire and blows it up 30 s later unless repaired.
+    void CarBreak() {}
 };

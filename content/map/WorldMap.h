@@ -104,6 +104,8 @@ struct WorldMap {
         int maxObject = 10;
         bool mustBrush = false;
         bool isEvent = false;
+        // Names of the creature templates the box draws from.
+        std::vector<std::string> creatures;
     };
 
     std::shared_ptr<engine::TerrainData> terrain;

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "content/map/WorldTable.h"
+#include "content/templates/CreatureTemplates.h"
 #include "data/GameDataKit.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -406,6 +407,24 @@ private:
         for (int n = 1; n <= 10; ++n) missing("Letter", std::to_string(n));
     }
 
+    // "Name;Name;": every entry closed by ";", blanks inside a name kept.
+    static std::vector<std::string> Creatures(WorldTable& t) {
+        std::vector<std::string> names;
+        const std::string cell = t.Text("Creatures");
+        size_t start = 0;
+        for (size_t end = cell.find(';'); end != std::string::npos; end = cell.find(';', start)) {
+            std::string name = cell.substr(start, end - start);
+            if (!IsCreatureName(name))
+                t.Fail(fmt::format("no creature \"{}\"", name));
+            else
+                names.push_back(std::move(name));
+            start = end + 1;
+        }
+        if (cell.find_first_not_of(' ', start) != std::string::npos)
+            t.Fail("Creatures must close every name with \";\"");
+        return names;
+    }
+
     void ReadSpawnBoxes() {
         WorldTable t("SpawnBoxes.tsv", File("SpawnBoxes.tsv"),
                      {"Name", "X", "Z", "SizeX", "SizeZ", "MaxObject", "MustBrush", "IsEvent"}, mErrors);
@@ -418,13 +437,15 @@ private:
             auto must = t.Flag("MustBrush");
             auto event = t.Flag("IsEvent");
             if (spot && !Dry(spot->x, spot->y)) t.Fail("the box lies over water");
+            auto creatures = Creatures(t);
             if (t.Failed()) continue;
             mMap->spawnBoxes.push_back({t.Text("Name"),
                                         {spot->x, mMap->GroundHeight(spot->x, spot->y), spot->y},
                                         *size,
                                         *max,
                                         *must,
-                                        *event});
+                                        *event,
+                                        std::move(creatures)});
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/Settings.h"
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Creatures.h"
 #include "content/scenes/playerinfo/DebugTools.h"
 #include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/HeldItems.h"
@@ -29,6 +30,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildHeldItems();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildCreatures();
     playerinfo::BuildSaving();
     playerinfo::BuildGathering();
     playerinfo::BuildRecording();

@@ -428,7 +428,19 @@ void PhysicsWorld::Sync() {
     for (Rigidbody* rb : mBodies) {
         if (!rb->mInWorld) continue;
         if (rb->mIsKinematic) {
+            // A kinematic body whose transform did not change stays where it was put; within the
+            // step of a move it keeps that move's speed for its contacts.
+            const uint64_t stamp = rb->transform()->worldStamp();
+            if (stamp == rb->mPlacedStamp) {
+                // Standing still since the last step: no move to carry into contacts.
+                if (mStepCount != rb->mPlacedStep && rb->mInWorld)
+                    rb->mBody->setLinearVelocity(btVector3(0, 0, 0));
+                rb->mPlacedStep = mStepCount;
+                continue;
+            }
             rb->PlaceBodyFromTransform();
+            rb->mPlacedStamp = stamp;
+            rb->mPlacedStep = mStepCount;
             continue;
         }
         Vector3 p;

@@ -81,6 +81,7 @@ void Rigidbody::Rebuild() {
     btVector3 v = mBody->getLinearVelocity(), w = mBody->getAngularVelocity();
     if (mInWorld) world->removeRigidBody(mBody.get());
     mInWorld = false;
+    mPlacedStamp = ~0ull;
     mDirty = false;
 
     while (mCompound->getNumChildShapes() > 0)
@@ -221,6 +222,7 @@ void Rigidbody::SetUseGravity(bool on) {
 void Rigidbody::SetIsKinematic(bool on) {
     if (mIsKinematic == on) return;
     mIsKinematic = on;
+    mPlacedStamp = ~0ull;
     auto* world = PhysicsWorld::Instance().world();
     bool was = mInWorld;
     if (was) world->removeRigidBody(mBody.get());

@@ -98,6 +98,9 @@ private:
     std::vector<Collider*> mColliders;  // compound children, in child order
     bool mDirty = true;
     bool mInWorld = false;
+    // Where Sync last put a kinematic body: the transform's stamp and the physics step.
+    uint64_t mPlacedStamp = ~0ull;
+    uint64_t mPlacedStep = ~0ull;
     Vector3 mWrittenPosition{0.0f};
     Quaternion mWrittenRotation{1, 0, 0, 0};
 };

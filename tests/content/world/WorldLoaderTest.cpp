@@ -43,7 +43,8 @@ WorldMapLoader::Sources SmallWorld() {
         {"Nodes.tsv", "Kind\tX\tZ\tScale\tYaw\nTree\t0\t100\t1\t0\n"},
         {"Places.tsv", places},
         {"SpawnBoxes.tsv",
-         "Name\tX\tZ\tSizeX\tSizeZ\tMaxObject\tMustBrush\tIsEvent\nBox\t50\t50\t10\t10\t10\t0\t0\n"},
+         "Name\tX\tZ\tSizeX\tSizeZ\tMaxObject\tMustBrush\tIsEvent\tCreatures\n"
+         "Box\t50\t50\t10\t10\t10\t0\t0\tZombieMan (JC) ;DogOne;\n"},
     };
 }
 
@@ -57,6 +58,8 @@ TEST(WorldLoaderTest, TheSmallWorldLoads) {
     EXPECT_FLOAT_EQ(map->spawnPoints[0].position.y, 21.0f);  // an empty Y is a metre over the ground
     EXPECT_FLOAT_EQ(map->buildings.at(0).position.y, 20.0f);
     EXPECT_EQ(map->terrain->treeInstances().at(0).prototypeIndex, 2);
+    // A blank at a creature's name end belongs to the name.
+    EXPECT_EQ(map->spawnBoxes.at(0).creatures, (std::vector<std::string>{"ZombieMan (JC) ", "DogOne"}));
 }
 
 TEST(WorldLoaderTest, BadRowsAreReportedWithFileAndLine) {
@@ -100,6 +103,9 @@ TEST(WorldLoaderTest, BadRowsAreReportedWithFileAndLine) {
         {"Places.tsv", "Start\tPlayer\t300\t\t300\t\t\t0", "a second Start place"},
         {"Places.tsv", "Kind\tId\tX\tY\tZ\tSizeX\tSizeZ\tYaw\n", "Places.tsv:1: no Start place", true},
         {"SpawnBoxes.tsv", "Name\tX\tZ\tSizeX\n", "SpawnBoxes.tsv:1: no column \"SizeZ\"", true},
+        {"SpawnBoxes.tsv", "Far\t60\t60\t10\t10\t10\t0\t0\tDogOne;Wolf;",
+         "SpawnBoxes.tsv:3: no creature \"Wolf\""},
+        {"SpawnBoxes.tsv", "Far\t60\t60\t10\t10\t10\t0\t0\tDogOne", "close every name with \";\""},
         {"Heightmap.pgm", "P2\n2 2\n65535\n1 2 3 4\n",
          "Heightmap.pgm:1: not a square 16-bit binary PGM picture", true},
         {"Heightmap.pgm", "P5\n4 4\n65535\n", "Heightmap.pgm:1: the picture holds fewer samples than 4 x 4",

@@ -200,7 +200,9 @@ TEST_F(WorldSceneTest, StartPlacesAndMarkersStandOnDryGround) {
     ASSERT_EQ(letters.size(), 10u);
     for (auto* spot : letters) EXPECT_FALSE(spot->activeSelf());
     EXPECT_NE(GameObject::Find("AreaRadiationParent"), nullptr);
-    EXPECT_EQ(Children("ZombieAIManager").size(), map->spawnBoxes.size());
+    auto boxes = Children("ZombieAIManager");
+    std::erase_if(boxes, [](GameObject* go) { return go->name.rfind("SpawnBox_", 0) != 0; });
+    EXPECT_EQ(boxes.size(), map->spawnBoxes.size());
     EXPECT_NE(GameObject::Find("AllZombie"), nullptr);
     EXPECT_NE(GameObject::Find("OtherZombie"), nullptr);
 }

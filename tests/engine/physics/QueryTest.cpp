@@ -240,3 +240,22 @@ TEST_F(QueryTest, SphereCastStopsAtTheFirstSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kinematic body goes where its transform is, query after query within one step.
+TEST_F(QueryTest, AKinematicBodyMovedBetweenTwoRaysIsFoundWhereItNowIs) {
+    auto* box = Box("Mover", {0, 0, 0}, {1, 1, 1});
+    box->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10));
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit, 10));
+    box->transform()->SetPosition({3, 0, 0});
+    ASSERT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
+#include "data/GameConfigurate.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
@@ -46,6 +47,8 @@ public:
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // Targets start at their full starting health, so a blow's numbers read as its power.
+        GameConfigurate::zombieHealthPer = 1.0f;
         UIBagDirector::curBagItemList.clear();
         UIBagDirector::curEquipmentItemList.clear();
         content::RegisterHudTemplates();
