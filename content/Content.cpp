@@ -3,6 +3,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
+#include "content/templates/CarTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
@@ -12,6 +13,7 @@ namespace content {
 void RegisterAll() {
     RegisterHudTemplates();
     RegisterWorldItemTemplates();
+    RegisterCarTemplates();
     RegisterWeatherTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();

@@ -77,6 +77,9 @@ public:
     void Bleed() {}
     // Filled in later: toggles crouching.
     void CrawlDown() {}
+    // Back to bare hands, losing the held item.
+    // Filled in later: the item leaves the equipment and the bare hand's view comes back.
+    void AttackFPSUseView() { tmp = nullptr; }
     // Filled in later: puts the held item back into the bag on going under water.
     void EnterWaterNoEquip() {}
 

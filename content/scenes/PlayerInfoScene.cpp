@@ -1,5 +1,6 @@
 #include "content/scenes/PlayerInfoScene.h"
 
+#include "content/scenes/playerinfo/Cars.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
@@ -18,6 +19,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
+    playerinfo::BuildCars();
 }
 
 void RegisterPlayerInfoScene() {

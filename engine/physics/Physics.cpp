@@ -42,7 +42,10 @@ struct RayCallback : public btCollisionWorld::RayResultCallback {
           mMask(mask),
           mTriggers(triggers),
           mIgnore(ignore) {
-        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+        // The default ray against boxes and other convex shapes is approximate: on a wide box
+        // the hit point wanders by centimetres from one step to the next, which shakes wheels.
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces |
+                   btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {

@@ -1,0 +1,7 @@
+#include "creatures/Health.h"
+
+#include <algorithm>
+
+void Health::ChangeHealth(int amount, bool) {
+    currentHealth = std::min(currentHealth + amount, maxHealth);
+}
