@@ -25,6 +25,7 @@ struct ScriptCommand {
         NewGame,
         Continue,  // count (game-file index)
         Clock,     // value.x (clock speed)
+        SpawnCar,  // name (the car's table name), value (x, z), count (yaw in degrees)
     };
 
     Kind kind = Kind::Frames;

@@ -22,4 +22,5 @@ private:
     static void AddPlayer(snapshot::GameSnapshot& snap);
     static void AddInventory(snapshot::GameSnapshot& snap);
     static void AddWeather(snapshot::GameSnapshot& snap);
+    static void AddCars(snapshot::GameSnapshot& snap);
 };

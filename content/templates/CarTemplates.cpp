@@ -47,6 +47,7 @@ constexpr float kSuspension = 0.3f;
 constexpr float kHubHeight = 0.4f;
 constexpr float kTrack = 0.85f;
 constexpr float kAxle = 1.4f;
+constexpr float kCarMass = 500.0f;
 
 struct Look {
     Color body;
@@ -102,7 +103,8 @@ void WheelMesh(GameObject& wheels, const std::string& name, engine::WheelCollide
 void BuildCar(GameObject& root, const ProtoData::TCar& row, const Look& look) {
     root.tag = "Car";
     auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetMass(row.weight() > 0.0f ? row.weight() : 1500.0f);
+    // The table's weight is the item's; a body this light climbs the hills on the engine it has.
+    body->SetMass(kCarMass);
     body->SetAngularDrag(0.5f);
     auto* sound = root.AddComponent<engine::AudioSource>();
     sound->playOnAwake = false;

@@ -72,6 +72,7 @@ const Case kCases[] = {
     {"UnknownKey", "key Enter down\n", 2, "no key or button is named \"Enter\""},
     {"StickBeyondItsRim", "stick 2 0\n", 2, "X must be a number from -1 to 1"},
     {"NegativeClockSpeed", "clock -1\n", 2, "the clock speed must be a number from 0 to 1000"},
+    {"CarWithoutPlace", "spawncar Sedan\n", 2, "spawncar takes 4 arguments (usage: spawncar NAME X Z YAW)"},
     // Failed runs.
     {"MissingWidget", "newgame\ntap Canvas-main/NoSuchBtn\n", 1,
      "t.script:2: tap: the scene has no object Canvas-main/NoSuchBtn"},
@@ -85,6 +86,7 @@ const Case kCases[] = {
     {"UntilTimesOut", "until Canvas-die 0.1\n", 1, "until: Canvas-die is not shown after 0.1 s"},
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
     {"ClockOutsidePlay", "clock 20\n", 1, "clock: this scene has no clock"},
+    {"UnknownCar", "newgame\nspawncar Tank 0 0 0\n", 1, "spawncar: there is no car \"Tank\""},
     // And one that holds.
     {"Passes", "# boot\nframes 2  # two more\nexpect scene == \"Start\"\n", 0,
      "t.script: passed in 3 frames"},
