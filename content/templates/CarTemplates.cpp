@@ -86,6 +86,19 @@ void Part(GameObject& root, const std::string& name, Vector3 local, Vector3 size
     Mesh(*part, engine::PrimitiveType::Cube, size, paint);
 }
 
+// A roof on four pillars over the seats: the driver's eye sits in the open between them, so the
+// view from the seat is not walled in.
+void BuildCabin(GameObject& root, const std::shared_ptr<engine::Material>& paint) {
+    auto* cabin = Child(root, "Cabin", {0, 1.45f, -0.3f});
+    cabin->tag = "Car";
+    cabin->AddComponent<engine::BoxCollider>()->SetSize({1.7f, 0.9f, 1.9f});
+    Mesh(*Child(*cabin, "Roof", {0, 0.45f, 0}), engine::PrimitiveType::Cube, {1.7f, 0.08f, 1.9f}, paint);
+    for (float x : {-0.8f, 0.8f})
+        for (float z : {-0.9f, 0.9f})
+            Mesh(*Child(*cabin, "Pillar", {x, 0, z}), engine::PrimitiveType::Cube, {0.08f, 0.9f, 0.08f},
+                 paint);
+}
+
 engine::WheelCollider* Hub(GameObject& hubs, const std::string& name, Vector3 local) {
     auto* wheel = Child(hubs, name, local)->AddComponent<engine::WheelCollider>();
     wheel->radius = kWheelRadius;
@@ -116,7 +129,7 @@ void BuildCar(GameObject& root, const ProtoData::TCar& row, const Look& look) {
 
     const auto paint = Paint(row.name(), look.body);
     Part(root, "Body", {0, 0.7f, 0}, {1.8f, 0.6f, 4.2f}, paint);
-    Part(root, "Cabin", {0, 1.3f, -0.3f}, {1.7f, 0.6f, 1.9f}, Paint(row.name() + " cabin", look.cabin));
+    BuildCabin(root, Paint(row.name() + " cabin", look.cabin));
 
     // The parked car rests on this instead of its wheels.
     auto* bottom = Child(root, "bottomBox", {0, 0.2f, 0});
