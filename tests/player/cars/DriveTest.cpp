@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CarFixture.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
@@ -101,6 +103,7 @@ TEST_F(CarTest, StraightRunOnTheRealWheels) {
     EXPECT_GT(top, 19.0f);
     EXPECT_LT(top, 24.0f);
     EXPECT_TRUE(coasted);
+    EXPECT_EQ(control->CurrentGear, 1);  // 20 km/h never turns the engine past either limit
     const engine::Vector3 moved = car->transform()->position() - start;
     EXPECT_GT(moved.z, 80.0f);
     EXPECT_NEAR(moved.x, 0.0f, 2.0f);
@@ -117,6 +120,31 @@ TEST_F(CarTest, StraightRunOnTheRealWheels) {
     info->isCarBrake = true;
     StepSeconds(8.0f);
     EXPECT_LT(control->Speed, 14.0f);
+}
+
+// On a lift the wheels spin up freely under the gas: first the lowest gear that keeps the engine
+// above 1000 rpm, then up gear by gear each time it passes 3000; at rest no gear qualifies and the
+// top one stays.
+TEST_F(CarTest, GearsShiftUpWithTheWheelsOnALift) {
+    CarBaseLogic* car = Spawn("600101", {0, kFloor + 0.5f, 6});
+    Step();
+    car->StartDrive();
+    car->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    CarControl* control = car->carcontrol.get();
+    // The engine reads the front wheels: off the ground they turn only when driven.
+    control->Type = MortorType::FourWheel;
+    info->isGasPress = true;
+    std::vector<int> gears{control->CurrentGear};
+    for (int i = 0; i < 60 * 6; ++i) {
+        Step();
+        if (control->CurrentGear != gears.back()) gears.push_back(control->CurrentGear);
+    }
+    EXPECT_EQ(gears, (std::vector<int>{1, 0, 1, 2, 3, 4, 5}));
+
+    info->isGasPress = false;
+    const int top = control->CurrentGear;
+    StepSeconds(3.0f);
+    EXPECT_EQ(control->CurrentGear, top);
 }
 
 }  // namespace
