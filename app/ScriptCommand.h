@@ -22,8 +22,9 @@ struct ScriptCommand {
         Snapshot,    // name (output file)
         Screenshot,  // name (output file)
         Expect,      // expect
-        NewGame,
-        Continue,  // count (game-file index)
+        NewGame,     // count (coin-shop entry of the starting pack, -1 for none)
+        Continue,    // count (game-file index)
+        Save,
         Clock,     // value.x (clock speed)
         SpawnCar,  // name (the car's table name), value (x, z), count (yaw in degrees)
     };

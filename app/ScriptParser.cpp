@@ -254,8 +254,14 @@ bool Expect(Line& line, Context&, ScriptCommand& out) {
     return out.expect.has_value() || line.Fail(error);
 }
 
-bool NewGame(Line& line, Context&, ScriptCommand&) {
-    return line.Arity(0, "newgame");
+// With a coin-shop entry the game starts with its pack, as when the start menu sold one.
+bool NewGame(Line& line, Context&, ScriptCommand& out) {
+    out.count = -1;
+    if (line.argc() == 0) return true;
+    if (!line.Arity(1, "newgame [PACK]")) return false;
+    auto n = line.Integer(0, 0, 2147483647L, "the coin-shop entry");
+    out.count = n.value_or(0);
+    return n.has_value();
 }
 
 bool Continue(Line& line, Context&, ScriptCommand& out) {
@@ -263,6 +269,10 @@ bool Continue(Line& line, Context&, ScriptCommand& out) {
     auto n = line.Integer(0, 0, 2147483647L, "the game-file index");
     out.count = n.value_or(0);
     return n.has_value();
+}
+
+bool Save(Line& line, Context&, ScriptCommand&) {
+    return line.Arity(0, "save");
 }
 
 // The play scene's clock speed: 2 is the game's own, a day in 600 s.
@@ -309,6 +319,7 @@ constexpr Verb kVerbs[] = {
     {"expect", Kind::Expect, Expect},
     {"newgame", Kind::NewGame, NewGame},
     {"continue", Kind::Continue, Continue},
+    {"save", Kind::Save, Save},
     {"clock", Kind::Clock, Clock},
     {"spawncar", Kind::SpawnCar, SpawnCar},
 };

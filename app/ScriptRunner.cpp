@@ -10,6 +10,8 @@
 
 #include "app/ScriptParser.h"
 #include "data/GameDataKit.h"
+#include "data/GameSaveDirector.h"
+#include "data/TmpData.h"
 #include "data/UserDataControl.h"
 #include "debug/SnapshotBuilder.h"
 #include "engine/Engine.h"
@@ -157,6 +159,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return NewGame(c);
         case Kind::Continue:
             return Continue(c);
+        case Kind::Save:
+            return Save(c);
         case Kind::Clock:
             if (!SceneWeatherControl::mInstance) return Fail(c, "clock: this scene has no clock");
             SceneWeatherControl::mInstance->SPEED = c.value.x;
@@ -332,6 +336,15 @@ bool ScriptRunner::WaitForTables(const ScriptCommand& c) {
 // written, and the play scene loads.
 bool ScriptRunner::NewGame(const ScriptCommand& c) {
     if (!WaitForTables(c)) return false;
+    if (c.count >= 0) {
+        const auto& packs = GameDataKit::GetAppPurchaseDictionary();
+        auto pack = packs.find(static_cast<int>(c.count));
+        if (pack == packs.end())
+            return Fail(c, fmt::format("newgame: the coin shop has no entry {}", c.count));
+        auto* carrier = engine::GameObject::Create("TmpData");
+        engine::Object::DontDestroyOnLoad(carrier);
+        carrier->AddComponent<TmpData>()->data = pack->second;
+    }
     UserDataControl::mInstance->UpdateCurFileNumber(GameDataKit::GetAllGamefileIndex() + 1);
     return Scene(c, kPlayScene);
 }
@@ -348,6 +361,20 @@ bool ScriptRunner::Continue(const ScriptCommand& c) {
                                    live.empty() ? "none" : fmt::format("{}", fmt::join(live, ", "))));
     UserDataControl::mInstance->UpdateCurFileNumber(static_cast<int>(c.count));
     return Scene(c, kPlayScene);
+}
+
+// The full save, as the pause menu runs it; one that waits for the world to be built is waited for.
+bool ScriptRunner::Save(const ScriptCommand& c) {
+    auto* director = GameSaveDirector::mInstance;
+    if (!director) return Fail(c, "save: there is no play scene to save");
+    if (!director->SaveDataAfterSeconds()) return Fail(c, "save: the game was not saved");
+    const long frames = std::lround(kTableWaitSeconds / ScriptParser::kStep);
+    for (long i = 0; GameSaveDirector::mInstance && GameSaveDirector::mInstance->SaveWaiting(); ++i) {
+        if (i == frames)
+            return Fail(c, fmt::format("save: still waiting for the world after {} s", kTableWaitSeconds));
+        Frame();
+    }
+    return true;
 }
 
 // As the spawner makes a new car: its template on the ground, with a record of its own.

@@ -1,18 +1,19 @@
 // The game executable: a window by default; `survival --headless --frames N` runs N frames
 // without one; `survival --headless --script FILE [--seed N]` plays a test script and exits with
 // its result.
+#include <fmt/core.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowFrontEnd.h"
-#include "app/WindowOptions.h"
 #include "content/Content.h"
 #include "data/UserDataControl.h"
 #include "engine/Application.h"
@@ -23,22 +24,38 @@
 
 namespace {
 
-int RunHeadless(long frames) {
-    auto& engine = engine::Engine::Instance();
-    const float step = 1.0f / 60.0f;
-    // Without --frames the game runs in real time until it is stopped.
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-        engine.Tick(step);
-        if (frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
-    }
-    engine.Reset();  // tears the scene down and writes the key-value store
-    return 0;
+// A game without its tables can show nothing a player could use, so it stops at once.
+bool TablesFailed() {
+    return UserDataControl::isExcelLoad && UserDataControl::isExcelLoadFailed;
+}
+
+int TablesFailedExit() {
+    engine::Log::Error("survival: the game tables under {} could not be loaded",
+                       engine::Application::streamingAssetsPath());
+    engine::Engine::Instance().Reset();
+    return 1;
+}
+
+// An installed game keeps its data beside its binary (prefix/bin, prefix/share/survival/assets); a
+// game run from its build folder uses the build's assets, the engine's default.
+std::string InstalledAssets() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    auto assets = exe.parent_path().parent_path() / SURVIVAL_INSTALLED_ASSETS;
+    return std::filesystem::is_directory(assets, ec) ? assets.string() : std::string();
+}
+
+void ChooseFolders(const CommandLine& line) {
+    const char* env = std::getenv("SURVIVAL_DATA");
+    if (line.dataDir.empty() && !(env && *env))
+        engine::Application::SetStreamingAssetsPath(InstalledAssets());
+    engine::Application::SetStreamingAssetsPath(line.dataDir);
+    engine::Application::SetPersistentDataPath(line.saveDir);
 }
 
 // A scene started by name is for tests and screenshots: it must not touch the player's saves.
-void UseFreshSaveFolder(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).starts_with("--save-dir")) return;
+void UseFreshSaveFolder() {
     auto dir =
         std::filesystem::temp_directory_path() /
         ("survival-scene-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -57,50 +74,53 @@ void StartInScene(const std::string& scene) {
     engine.Tick(1.0f / 60.0f);
 }
 
+int RunHeadless(long frames) {
+    auto& engine = engine::Engine::Instance();
+    const float step = 1.0f / 60.0f;
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        engine.Tick(step);
+        if (TablesFailed()) return TablesFailedExit();
+        if (frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
+    engine.Reset();  // tears the scene down and writes the key-value store
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    WindowOptions window = WindowOptions::Parse(argc, argv);
-    if (window.help) {
-        std::fputs(WindowOptions::Usage(), stdout);
+    auto line = CommandLine::Parse(argc, argv);
+    if (!line.ok()) {
+        fmt::print(stderr, "survival: {}\n", line.error);
+        return CommandLine::kUsageError;
+    }
+    if (line.help) {
+        fmt::print("{}", CommandLine::Usage());
         return 0;
     }
-    if (!window.error.empty()) {
-        std::fprintf(stderr, "survival: %s\n%s", window.error.c_str(), WindowOptions::Usage());
-        return 2;
-    }
-    // Test scripts.
-    std::string script;
-    long seed = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
-            script = argv[++i];
-        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            seed = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || seed < 0 || seed > 0xFFFFFFFFL) {
-                std::cerr << "survival: --seed takes a whole number from 0 to 4294967295\n";
-                return 2;
-            }
-        }
+    if (line.version) {
+        fmt::print("{}\n", CommandLine::Version());
+        return 0;
     }
 
-    engine::Application::ParseCommandLine(argc, argv);
-    if (!window.scene.empty()) UseFreshSaveFolder(argc, argv);
+    ChooseFolders(line);
+    if (!line.scene.empty() && line.saveDir.empty()) UseFreshSaveFolder();
     content::RegisterAll();
 
-    if (!script.empty()) {
+    if (!line.script.empty()) {
         ScriptRunner::Options options;
-        options.scriptPath = script;
-        if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
+        options.scriptPath = line.script;
+        if (line.seed >= 0) options.seed = static_cast<uint32_t>(line.seed);
         return ScriptRunner(options, std::cerr).Run();
     }
-    if (seed >= 0) engine::Random::InitState(static_cast<uint32_t>(seed));
+    if (line.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(line.seed));
 
-    engine::Log::Info("survival: starting {}", window.headless ? "headless" : "in a window");
-    if (window.scene.empty())
+    engine::Log::Info("survival: starting {}", line.headless ? "headless" : "in a window");
+    if (line.scene.empty()) {
         engine::SceneManager::LoadScene("Start");
-    else
-        StartInScene(window.scene);
-    return window.headless ? RunHeadless(window.frames) : WindowFrontEnd::Run(window);
+    } else {
+        StartInScene(line.scene);
+        if (TablesFailed()) return TablesFailedExit();
+    }
+    return line.headless ? RunHeadless(line.frames) : WindowFrontEnd::Run(line.Window());
 }

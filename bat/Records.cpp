@@ -1,6 +1,8 @@
 #include "bat/Records.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/util/json_util.h>
 
 #include <climits>
@@ -51,39 +53,52 @@ bool IsDefaultFloat(float value) {
     return value == 0.0f;
 }  // negative zero too; NaN is not
 
-// Drops what must never reach a file: undeclared fields, negative zero, ill-formed UTF-8.
-void Canonicalise(Message& record) {
-    const Reflection* reflection = record.GetReflection();
-    reflection->MutableUnknownFields(&record)->Clear();
-    const auto* descriptor = record.GetDescriptor();
+// Drops what must never reach a file: undeclared fields, negative zero, ill-formed UTF-8. The
+// records of a repeated field share one descriptor and reflection, looked up once for all of them:
+// save files hold thousands of records.
+void Canonicalise(Message& record, const google::protobuf::Descriptor* descriptor,
+                  const Reflection* reflection) {
+    if (!reflection->GetUnknownFields(record).empty()) reflection->MutableUnknownFields(&record)->Clear();
     for (int i = 0; i < descriptor->field_count(); ++i) {
         const FieldDescriptor* field = descriptor->field(i);
         if (field->is_repeated()) {
             if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;  // none in our schemas
             const int count = reflection->FieldSize(record, field);
+            if (count == 0) continue;
+            const Reflection* childReflection =
+                reflection->GetRepeatedMessage(record, field, 0).GetReflection();
             for (int k = 0; k < count; ++k)
-                Canonicalise(*reflection->MutableRepeatedMessage(&record, field, k));
+                Canonicalise(*reflection->MutableRepeatedMessage(&record, field, k), field->message_type(),
+                             childReflection);
             continue;
         }
         switch (field->cpp_type()) {
-            case FieldDescriptor::CPPTYPE_FLOAT:
-                if (IsDefaultFloat(reflection->GetFloat(record, field)))
-                    reflection->SetFloat(&record, field, 0.0f);
+            case FieldDescriptor::CPPTYPE_FLOAT: {
+                const float value = reflection->GetFloat(record, field);
+                if (IsDefaultFloat(value) && std::signbit(value)) reflection->SetFloat(&record, field, 0.0f);
                 break;
+            }
             case FieldDescriptor::CPPTYPE_STRING: {
-                const std::string text = reflection->GetString(record, field);
+                std::string scratch;
+                const std::string& text = reflection->GetStringReference(record, field, &scratch);
                 if (!Records::IsValidUtf8(text))
                     reflection->SetString(&record, field, Records::CleanUtf8(text));
                 break;
             }
             case FieldDescriptor::CPPTYPE_MESSAGE:
-                if (reflection->HasField(record, field))
-                    Canonicalise(*reflection->MutableMessage(&record, field));
+                if (reflection->HasField(record, field)) {
+                    Message& child = *reflection->MutableMessage(&record, field);
+                    Canonicalise(child, field->message_type(), child.GetReflection());
+                }
                 break;
             default:
                 break;
         }
     }
+}
+
+void Canonicalise(Message& record) {
+    Canonicalise(record, record.GetDescriptor(), record.GetReflection());
 }
 
 bool ScalarEquals(const Message& a, const Message& b, const FieldDescriptor* field) {
@@ -171,23 +186,103 @@ uint32_t ListHash(const Message& record, const FieldDescriptor* field) {
 
 }  // namespace
 
-bool Records::ParseInto(Message& record, std::string_view bytes) {
+bool Records::ParseFresh(Message& record, std::string_view bytes) {
     record.Clear();
     if (bytes.size() > static_cast<size_t>(INT_MAX) ||
         !record.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
         record.Clear();
         return false;
     }
+    return true;
+}
+
+bool Records::ParseInto(Message& record, std::string_view bytes) {
+    if (!ParseFresh(record, bytes)) return false;
     record.DiscardUnknownFields();
+    return true;
+}
+
+namespace {
+
+// The same schema with every text field read as bytes: the wire format is the same, only the
+// UTF-8 check at parse time is gone.
+class TextAsBytes {
+public:
+    const Message* PrototypeFor(const google::protobuf::Descriptor* real) {
+        const auto* file = real->file();
+        if (!mPool.FindFileByName(file->name())) {
+            google::protobuf::FileDescriptorProto proto;
+            file->CopyTo(&proto);
+            for (auto& message : *proto.mutable_message_type()) AsBytes(message);
+            if (!mPool.BuildFile(proto)) return nullptr;
+        }
+        const auto* lenient = mPool.FindMessageTypeByName(real->full_name());
+        return lenient ? mFactory.GetPrototype(lenient) : nullptr;
+    }
+
+private:
+    static void AsBytes(google::protobuf::DescriptorProto& message) {
+        for (auto& field : *message.mutable_field())
+            if (field.type() == google::protobuf::FieldDescriptorProto::TYPE_STRING)
+                field.set_type(google::protobuf::FieldDescriptorProto::TYPE_BYTES);
+        for (auto& nested : *message.mutable_nested_type()) AsBytes(nested);
+    }
+
+    google::protobuf::DescriptorPool mPool;
+    google::protobuf::DynamicMessageFactory mFactory{&mPool};
+};
+
+bool CleanText(Message& record) {
+    bool changed = false;
+    const Reflection* reflection = record.GetReflection();
+    const auto* descriptor = record.GetDescriptor();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (field->is_repeated()) {
+                for (int k = 0; k < reflection->FieldSize(record, field); ++k)
+                    changed = CleanText(*reflection->MutableRepeatedMessage(&record, field, k)) || changed;
+            } else if (reflection->HasField(record, field)) {
+                changed = CleanText(*reflection->MutableMessage(&record, field)) || changed;
+            }
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_STRING && !field->is_repeated()) {
+            std::string scratch;
+            const std::string& text = reflection->GetStringReference(record, field, &scratch);
+            if (Records::IsValidUtf8(text)) continue;
+            reflection->SetString(&record, field, Records::CleanUtf8(text));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+bool Records::ParseIntoCleaningText(Message& record, std::string_view bytes, bool* cleaned) {
+    if (cleaned) *cleaned = false;
+    if (ParseInto(record, bytes)) return true;
+    static TextAsBytes lenient;
+    const Message* prototype = lenient.PrototypeFor(record.GetDescriptor());
+    if (!prototype) return false;
+    std::unique_ptr<Message> copy(prototype->New());
+    if (!ParseFresh(*copy, bytes)) return false;  // damaged beyond the text
+    if (!CleanText(*copy)) return false;          // rejected for another reason
+    copy->DiscardUnknownFields();
+    if (!ParseInto(record, copy->SerializeAsString())) return false;
+    if (cleaned) *cleaned = true;
     return true;
 }
 
 std::string Records::Write(const Message& record) {
     std::unique_ptr<Message> copy(record.New());
     copy->CopyFrom(record);
-    Canonicalise(*copy);
+    return Write(std::move(*copy));
+}
+
+std::string Records::Write(Message&& record) {
+    Canonicalise(record);
     std::string bytes;
-    copy->SerializeToString(&bytes);
+    record.SerializeToString(&bytes);
     return bytes;
 }
 

@@ -33,10 +33,30 @@ public:
     }
     // As Parse, into a message of any type; on failure the message is left empty.
     static bool ParseInto(google::protobuf::Message& record, std::string_view bytes);
+    // For save files: as Parse, but a record whose text is not valid UTF-8 (which Parse rejects
+    // whole) is read with that text cleaned (see CleanUtf8); `cleaned` tells whether it was.
+    template <typename T>
+    static std::optional<T> ParseSave(std::string_view bytes, bool* cleaned = nullptr) {
+        T record;
+        if (!ParseIntoCleaningText(record, bytes, cleaned)) return std::nullopt;
+        return record;
+    }
+    static bool ParseIntoCleaningText(google::protobuf::Message& record, std::string_view bytes,
+                                      bool* cleaned = nullptr);
+    // For the shipped tables, which the table compiler wrote from the same schema: no walk for
+    // undeclared fields. Save files always go through Parse.
+    template <typename T>
+    static std::optional<T> ParseTable(std::string_view bytes) {
+        T record;
+        if (!ParseFresh(record, bytes)) return std::nullopt;
+        return record;
+    }
 
     // The canonical bytes: fields in number order, defaults left out (a float equal to 0, negative
     // zero included, too), no undeclared fields, and text made valid UTF-8 so it reads back.
     static std::string Write(const google::protobuf::Message& record);
+    // As Write, canonicalising the caller's own record in place instead of a copy of it.
+    static std::string Write(google::protobuf::Message&& record);
 
     // Field-by-field value equality: floats compare numerically (-0 equals 0, NaN equals nothing
     // but the very same record), an absent embedded record differs from a present empty one.
@@ -80,6 +100,9 @@ public:
         }
         return false;
     }
+
+private:
+    static bool ParseFresh(google::protobuf::Message& record, std::string_view bytes);
 };
 
 namespace ProtoData {

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "bat/RecordText.h"
+#include "data/ClampedSum.h"
 #include "data/UserDataControl.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -25,10 +27,10 @@ const C& Empty() {
     return empty;
 }
 
-#define GAMEDATAKIT_TABLE(fn, member)                                    \
-    const decltype(UserDataControl::member)& GameDataKit::fn() {         \
-        if (!Store()) return Empty<decltype(UserDataControl::member)>(); \
-        return Store()->member;                                          \
+#define GAMEDATAKIT_TABLE(fn, member)                                                             \
+    const std::remove_reference_t<decltype(UserDataControl::member)>& GameDataKit::fn() {         \
+        if (!Store()) return Empty<std::remove_reference_t<decltype(UserDataControl::member)>>(); \
+        return Store()->member;                                                                   \
     }
 
 // A save-file call without a store has nothing to read and nowhere to write.
@@ -119,58 +121,62 @@ GAMEDATAKIT_TABLE(GetLanguageDictionary, languageDic)
 
 #undef GAMEDATAKIT_TABLE
 
+bool GameDataKit::SetNPCHandbookTargetStatus(const std::string& id, bool status) {
+    return NeedStore("SetNPCHandbookTargetStatus") && Store()->SetNPCHandbookTargetStatus(id, status);
+}
+
 SaveList<ProtoData::BagItem> GameDataKit::GetBagItemList() {
     return NeedStore("GetBagItemList") ? Store()->SelectBagItem() : SaveList<ProtoData::BagItem>{};
 }
-void GameDataKit::UpdateAllBagItemList(const SaveList<ProtoData::BagItem>& list) {
-    if (NeedStore("UpdateAllBagItemList")) Store()->UpdateAllBagItem(list);
+bool GameDataKit::UpdateAllBagItemList(const SaveList<ProtoData::BagItem>& list) {
+    return NeedStore("UpdateAllBagItemList") && Store()->UpdateAllBagItem(list);
 }
 SaveList<ProtoData::EquipmentItem> GameDataKit::GetEquipmentItemList() {
     return NeedStore("GetEquipmentItemList") ? Store()->SelectEquipmentItem()
                                              : SaveList<ProtoData::EquipmentItem>{};
 }
-void GameDataKit::UpdateAllEquipmentItemList(const SaveList<ProtoData::EquipmentItem>& list) {
-    if (NeedStore("UpdateAllEquipmentItemList")) Store()->UpdateAllEquipmentItem(list);
+bool GameDataKit::UpdateAllEquipmentItemList(const SaveList<ProtoData::EquipmentItem>& list) {
+    return NeedStore("UpdateAllEquipmentItemList") && Store()->UpdateAllEquipmentItem(list);
 }
 SaveDic<int, ProtoData::SceneItemDataSave> GameDataKit::GetSceneItemDictionary() {
     return NeedStore("GetSceneItemDictionary") ? Store()->SelectSceneItem()
                                                : SaveDic<int, ProtoData::SceneItemDataSave>{};
 }
-void GameDataKit::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
-    if (NeedStore("UpdateAllSceneItem")) Store()->UpdateAllSceneItem(dic);
+bool GameDataKit::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
+    return NeedStore("UpdateAllSceneItem") && Store()->UpdateAllSceneItem(dic);
 }
 SaveDic<std::string, ProtoData::SpecialData> GameDataKit::GetAllSpecialDataDictionary() {
     return NeedStore("GetAllSpecialDataDictionary") ? Store()->SelectSpecial()
                                                     : SaveDic<std::string, ProtoData::SpecialData>{};
 }
-void GameDataKit::UpdateAllSpecialItem(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
-    if (NeedStore("UpdateAllSpecialItem")) Store()->UpdateAllSpecial(dic);
+bool GameDataKit::UpdateAllSpecialItem(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
+    return NeedStore("UpdateAllSpecialItem") && Store()->UpdateAllSpecial(dic);
 }
 SaveDic<std::string, ProtoData::NPC> GameDataKit::GetAllNPCDictionary() {
     return NeedStore("GetAllNPCDictionary") ? Store()->SelectNPC() : SaveDic<std::string, ProtoData::NPC>{};
 }
-void GameDataKit::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
-    if (NeedStore("UpdateAllNPC")) Store()->UpdateAllNPC(dic);
+bool GameDataKit::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
+    return NeedStore("UpdateAllNPC") && Store()->UpdateAllNPC(dic);
 }
 std::shared_ptr<ProtoData::TPlayer> GameDataKit::GetPlayer() {
     return NeedStore("GetPlayer") ? Store()->SelectPlayer() : nullptr;
 }
-void GameDataKit::UpdatePlayer(const ProtoData::TPlayer& player) {
-    if (NeedStore("UpdatePlayer")) Store()->UpdatePlayer(player);
+bool GameDataKit::UpdatePlayer(const ProtoData::TPlayer& player) {
+    return NeedStore("UpdatePlayer") && Store()->UpdatePlayer(player);
 }
 SaveDic<std::string, ProtoData::LetterStatus> GameDataKit::GetAllLetterStatusDictionary() {
     return NeedStore("GetAllLetterStatusDictionary") ? Store()->SelectLetterStatus()
                                                      : SaveDic<std::string, ProtoData::LetterStatus>{};
 }
-void GameDataKit::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
-    if (NeedStore("UpdateAllLetterStatus")) Store()->UpdateAllLetterStatus(dic);
+bool GameDataKit::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
+    return NeedStore("UpdateAllLetterStatus") && Store()->UpdateAllLetterStatus(dic);
 }
 SaveDic<int, ProtoData::GameFile> GameDataKit::GetGameFileDic() {
     return NeedStore("GetGameFileDic") ? Store()->SelectGameFileDictionary()
                                        : SaveDic<int, ProtoData::GameFile>{};
 }
-void GameDataKit::UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic) {
-    if (NeedStore("UpdateAllGameFileDictionary")) Store()->UpdateAllGameFile(dic);
+bool GameDataKit::UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic) {
+    return NeedStore("UpdateAllGameFileDictionary") && Store()->UpdateAllGameFile(dic);
 }
 
 int GameDataKit::GetCoin() {
@@ -209,13 +215,13 @@ int GameDataKit::GetAllGamefileIndex() {
     return Prefs::GetInt("AllGamefileIndex", 0);
 }
 void GameDataKit::SetAllGamefileIndex() {
-    Prefs::SetInt("AllGamefileIndex", GetAllGamefileIndex() + 1);
+    Prefs::SetInt("AllGamefileIndex", ClampedSum(GetAllGamefileIndex(), 1));
 }
 int GameDataKit::GetAddGamefileCouut_Purchase() {
     return Prefs::GetInt("AddGamefileCount_purchase", 0);
 }
 void GameDataKit::SetAddGamefileCouut_Purchase() {
-    Prefs::SetInt("AddGamefileCount_purchase", GetAddGamefileCouut_Purchase() + 1);
+    Prefs::SetInt("AddGamefileCount_purchase", ClampedSum(GetAddGamefileCouut_Purchase(), 1));
 }
 bool GameDataKit::GetCombinationLockStaus_IsLock() {
     return Prefs::GetInt("CombinationLock", 1) == 1;
@@ -228,7 +234,7 @@ int GameDataKit::GetZombieKill_Number() {
 }
 void GameDataKit::SetZombieKill_Number_AddOne() {
     std::string key = ZombieKillKey();
-    Prefs::SetInt(key, Prefs::GetInt(key, 0) + 1);
+    Prefs::SetInt(key, ClampedSum(Prefs::GetInt(key, 0), 1));
 }
 
 SaveList<ProtoData::BagItem> GameDataKit::GetLockerBySpecialID(const std::string& specialID) {

@@ -45,25 +45,28 @@ public:
     static const TableList<ProtoData::AppPurchase>& GetAppPurchaseList();
     static const TableDic<int, ProtoData::AppPurchase>& GetAppPurchaseDictionary();
     static const TableDic<int, ProtoData::LanguageUnit>& GetLanguageDictionary();
+    // The NPC screen marks on the loaded row whether an NPC recipe can be made; false without such a row.
+    static bool SetNPCHandbookTargetStatus(const std::string& id, bool status);
 
-    // Save files of the current game file; every read is a new collection read from disk.
+    // Save files of the current game file; every read is a new collection read from disk. Every write
+    // returns whether it reached the disk (false without a store).
     static SaveList<ProtoData::BagItem> GetBagItemList();
-    static void UpdateAllBagItemList(const SaveList<ProtoData::BagItem>& list);
+    static bool UpdateAllBagItemList(const SaveList<ProtoData::BagItem>& list);
     static SaveList<ProtoData::EquipmentItem> GetEquipmentItemList();
-    static void UpdateAllEquipmentItemList(const SaveList<ProtoData::EquipmentItem>& list);
+    static bool UpdateAllEquipmentItemList(const SaveList<ProtoData::EquipmentItem>& list);
     static SaveDic<int, ProtoData::SceneItemDataSave> GetSceneItemDictionary();
-    static void UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic);
+    static bool UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic);
     static SaveDic<std::string, ProtoData::SpecialData> GetAllSpecialDataDictionary();
-    static void UpdateAllSpecialItem(const SaveDic<std::string, ProtoData::SpecialData>& dic);
+    static bool UpdateAllSpecialItem(const SaveDic<std::string, ProtoData::SpecialData>& dic);
     static SaveDic<std::string, ProtoData::NPC> GetAllNPCDictionary();
-    static void UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic);
+    static bool UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic);
     // None when no player is stored.
     static std::shared_ptr<ProtoData::TPlayer> GetPlayer();
-    static void UpdatePlayer(const ProtoData::TPlayer& player);
+    static bool UpdatePlayer(const ProtoData::TPlayer& player);
     static SaveDic<std::string, ProtoData::LetterStatus> GetAllLetterStatusDictionary();
-    static void UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic);
+    static bool UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic);
     static SaveDic<int, ProtoData::GameFile> GetGameFileDic();
-    static void UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic);
+    static bool UpdateAllGameFileDictionary(const SaveDic<int, ProtoData::GameFile>& dic);
 
     static int GetCoin();
     static void AddCoin(int num);

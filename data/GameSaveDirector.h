@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -6,49 +8,88 @@
 #include "data/Collections.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "engine/Random.h"
+#include "engine/Routine.h"
 
-// The save sequence of the play scene and the special ids in use.
-// Filled in later: the save chain, its steps and the loading of a continued game's records.
+// The save sequence of the play scene: one chain of steps, each writing one save file of the
+// current game file, and the key-value entries after it, committed as one set. It also loads the
+// special-object and NPC records that a continued game restores itself from, and keeps the special
+// ids in use so that a new one never repeats a live one.
 class GameSaveDirector : public engine::Behaviour {
 public:
     using Delegate_save = engine::Event<>;
 
+    // What the save asks of the parts of the play scene that lie above the data store; the scene's
+    // builder fills these in. A hook left empty adds nothing.
+    struct Hooks {
+        std::function<void()> SaveBagData;
+        std::function<void()> SaveEquipmentData;
+        std::function<std::string()> FileNameInput;
+        std::function<std::string()> DayText;
+        std::function<std::string()> ClockText;
+        std::function<void(const std::string&)> RefreshPanelText;
+        // The registry's records, rebuilt from the live world items.
+        std::function<SaveDic<int, ProtoData::SceneItemDataSave>()> SceneItemRecords;
+        // None while there is no player.
+        std::function<std::optional<ProtoData::TPlayer>()> PlayerRecord;
+        std::function<void()> SaveWeather;
+        std::function<void()> SaveAfflictions;
+        std::function<void()> SaveLetters;
+        std::function<void()> SaveLetterFile;
+        // False while the world is still being spawned or restored.
+        std::function<bool()> WorldReady;
+    };
+    static inline Hooks hooks;
+
+    static inline GameSaveDirector* mInstance = nullptr;
+
+    Delegate_save SavePost;
+    static inline Delegate_save SaveDataPost_install;
     static inline Delegate_save SaveDataPost_Car;
+    static inline Delegate_save SaveDataPost_npc;
+
     static inline SaveDic<std::string, ProtoData::SpecialData> save_SpecialDic;
+    static inline SaveDic<std::string, ProtoData::NPC> save_NPCDic;
+    static inline SaveDic<int, ProtoData::GameFile> save_gameFileDic;
+    static inline int index = 0;
+    static inline bool is_dead = false;
+    // Set when this game began as a new game while the directory already held 20 dead entries,
+    // which the start menu warned of: its death save is not written.
+    static inline bool startedOverDeadLimit = false;
 
     static constexpr int kSpecialNumbers = 9999;  // 0000 to 9998
 
-    // A special id for `itemId` that no live special object has, now taken; empty when all of the
-    // item's numbers are in use.
-    static std::string DrawSpecialID(const std::string& itemId) {
-        auto idOf = [&itemId](int n) {
-            std::string digits = std::to_string(n);
-            return itemId + "_" + std::string(4 - digits.size(), '0') + digits;
-        };
-        for (int tries = 0; tries < 64; ++tries) {
-            std::string candidate = idOf(engine::Random::Range(0, kSpecialNumbers));
-            if (Take(candidate)) return candidate;
-        }
-        for (int n = 0; n < kSpecialNumbers; ++n)
-            if (Take(idOf(n))) return idOf(n);
-        return "";
-    }
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The full save. True when it was written, or will be as soon as the world is built; false,
+    // with a log line, when it was skipped or could not be written (the previous save then stands).
+    bool SaveDataAfterSeconds();
+    static void SaveGameFileData();
+    static void SaveSceneItemData();
+    static void SaveSpecialItemData();
+    static void UpdateSpecialItemData();
+    static void SaveNPCData();
+    void SavePlayerData();
+    static void ClearInitData();
+    // Puts a special object's record into save_SpecialDic under its special id; a second record
+    // under an id already there is left out with a log line.
+    static void AddSpecialRecord(const std::shared_ptr<ProtoData::SpecialData>& record);
+
+    // A special id for `itemId` that no live special object has, now taken; empty, with a log
+    // line, when all of the item's numbers are in use.
+    static std::string DrawSpecialID(const std::string& itemId);
     // Takes an id that a restored object keeps; false when it is already taken.
-    static bool ClaimSpecialID(const std::string& specialID) {
-        return specialIdsInUse.insert(specialID).second;
-    }
-    static void ReleaseSpecialID(const std::string& specialID) { specialIdsInUse.erase(specialID); }
-    static bool IsSpecialIDInUse(const std::string& specialID) {
-        return specialIdsInUse.contains(specialID) || save_SpecialDic.contains(specialID);
-    }
+    static bool ClaimSpecialID(const std::string& specialID);
+    static void ReleaseSpecialID(const std::string& specialID);
+    static bool IsSpecialIDInUse(const std::string& specialID);
+    // A save asked for while the world was being built, not yet written.
+    bool SaveWaiting() const { return waitingForWorld; }
 
 private:
     static inline std::set<std::string> specialIdsInUse;
+    bool waitingForWorld = false;
 
-    static bool Take(const std::string& candidate) {
-        if (IsSpecialIDInUse(candidate)) return false;
-        specialIdsInUse.insert(candidate);
-        return true;
-    }
+    bool SaveNow();
+    engine::Routine SaveWhenWorldReady();
 };

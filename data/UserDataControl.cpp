@@ -3,69 +3,19 @@
 #include <functional>
 
 #include "bat/Records.h"
+#include "data/ClampedSum.h"
+#include "data/SaveJournal.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "ui/UIInfoDirector.h"
 
 using engine::Files;
 using engine::Log;
 
 namespace {
-
-// Fetch order of the table files.
-struct TableFile {
-    const char* name;
-    std::string UserDataControl::*path;
-    std::string UserDataControl::*bytes;
-};
-
-const TableFile kTableFiles[] = {
-    {"AppPurchase", &UserDataControl::AppPurchasePath, &UserDataControl::AppPurchaseBytes},
-    {"HandbookOrigin", &UserDataControl::HandbookOriginPath, &UserDataControl::HandbookOriginBytes},
-    {"HandbookTarget", &UserDataControl::HandbookTargetPath, &UserDataControl::HandbookTargetBytes},
-    {"LanguageUnit", &UserDataControl::LanguageUnitPath, &UserDataControl::LanguageUnitBytes},
-    {"NPCHandbookOrigin", &UserDataControl::NPCHandbookOriginPath, &UserDataControl::NPCHandbookOriginBytes},
-    {"NPCHandbookTarget", &UserDataControl::NPCHandbookTargetPath, &UserDataControl::NPCHandbookTargetBytes},
-    {"Resolve", &UserDataControl::ResolvePath, &UserDataControl::ResolveBytes},
-    {"TArmor", &UserDataControl::TArmorPath, &UserDataControl::TArmorBytes},
-    {"TCar", &UserDataControl::TCarPath, &UserDataControl::TCarBytes},
-    {"TDrug", &UserDataControl::TDrugPath, &UserDataControl::TDrugBytes},
-    {"TFood", &UserDataControl::TFoodPath, &UserDataControl::TFoodBytes},
-    {"TItem", &UserDataControl::TItemPath, &UserDataControl::TItemBytes},
-    {"TLetter", &UserDataControl::TLetterPath, &UserDataControl::TLetterBytes},
-    {"TStaff", &UserDataControl::TStaffPath, &UserDataControl::TStaffBytes},
-    {"TTool", &UserDataControl::TToolPath, &UserDataControl::TToolBytes},
-    {"TWeapon", &UserDataControl::TWeaponPath, &UserDataControl::TWeaponBytes},
-};
-
-// A table that cannot be read loads empty, so the start screen never waits for ever.
-template <typename Coll, typename T>
-TableList<T> ParseTable(const std::string& bytes, const char* name) {
-    TableList<T> list;
-    auto coll = Records::Parse<Coll>(bytes);
-    if (!coll) {
-        Log::Error("UserDataControl: table {} does not parse; it loads empty", name);
-        return list;
-    }
-    list.reserve(coll->unit_size());
-    for (auto& row : *coll->mutable_unit()) list.push_back(std::make_shared<const T>(std::move(row)));
-    return list;
-}
-
-template <typename Key, typename T, typename KeyOf>
-TableDic<Key, T> BuildTableDic(const TableList<T>& list, KeyOf keyOf, const char* name) {
-    TableDic<Key, T> dic;
-    for (const auto& row : list) {
-        Key key = keyOf(*row);
-        if (!dic.emplace(key, row).second)
-            Log::Error("UserDataControl: table {} repeats the key {}; the first row is kept", name, key);
-    }
-    return dic;
-}
 
 // Keeps a damaged save file for inspection under a name that says so.
 void MoveAside(const std::string& path) {
@@ -80,24 +30,36 @@ void MoveAside(const std::string& path) {
 }
 
 template <typename Coll>
-Coll ReadSaveColl(const std::string& path) {
+Coll ReadSaveColl(const std::string& path, KeptFiles& kept) {
     if (!Files::Exists(path)) {
-        Files::WriteAllAtomic(path, "");
+        if (!Files::WriteAllAtomic(path, "")) Log::Warning("UserDataControl: {} could not be created", path);
         return Coll{};
     }
     auto bytes = Files::ReadAll(path);
     if (!bytes) {
-        Log::Error("UserDataControl: cannot read {}; reading it as empty", path);
+        Log::Error("UserDataControl: cannot read {}; reading it as empty and writing nothing over it", path);
+        kept.insert(path);
         return Coll{};
     }
-    auto coll = Records::Parse<Coll>(*bytes);
+    bool cleaned = false;
+    auto coll = Records::ParseSave<Coll>(*bytes, &cleaned);
+    if (cleaned)
+        Log::Warning("UserDataControl: {} holds text that is not valid UTF-8; it is read cleaned", path);
     if (coll) return std::move(*coll);
     MoveAside(path);
     return Coll{};
 }
 
+// A file this run could not read is not written over: what it holds may still be recovered.
+bool MayWrite(const std::string& path, const KeptFiles& kept) {
+    if (!kept.count(path)) return true;
+    Log::Error("UserDataControl: {} could not be read in this run; it is kept and not written", path);
+    return false;
+}
+
 template <typename Coll, typename Range>
-void WriteSaveColl(const std::string& path, const Range& records) {
+bool WriteSaveColl(const std::string& path, const Range& records, const KeptFiles& kept) {
+    if (!MayWrite(path, kept)) return false;
     Coll coll;
     for (const auto& r : records) {
         if (!r) {
@@ -106,13 +68,13 @@ void WriteSaveColl(const std::string& path, const Range& records) {
         }
         *coll.add_unit() = *r;
     }
-    Files::WriteAllAtomic(path, Records::Write(coll));
+    return SaveJournal::Write(path, Records::Write(std::move(coll)));
 }
 
 template <typename Coll, typename Key, typename T, typename KeyOf>
-SaveDic<Key, T> ReadSaveDic(const std::string& path, KeyOf keyOf) {
+SaveDic<Key, T> ReadSaveDic(const std::string& path, KeyOf keyOf, KeptFiles& kept) {
     SaveDic<Key, T> dic;
-    Coll coll = ReadSaveColl<Coll>(path);
+    Coll coll = ReadSaveColl<Coll>(path, kept);
     for (auto& r : *coll.mutable_unit()) {
         Key key = keyOf(r);
         if (!dic.emplace(key, std::make_shared<T>(std::move(r))).second)
@@ -122,7 +84,8 @@ SaveDic<Key, T> ReadSaveDic(const std::string& path, KeyOf keyOf) {
 }
 
 template <typename Coll, typename Dic>
-void WriteSaveDic(const std::string& path, const Dic& dic) {
+bool WriteSaveDic(const std::string& path, const Dic& dic, const KeptFiles& kept) {
+    if (!MayWrite(path, kept)) return false;
     Coll coll;
     for (const auto& [key, r] : dic) {
         if (!r) {
@@ -131,7 +94,7 @@ void WriteSaveDic(const std::string& path, const Dic& dic) {
         }
         *coll.add_unit() = *r;
     }
-    Files::WriteAllAtomic(path, Records::Write(coll));
+    return SaveJournal::Write(path, Records::Write(std::move(coll)));
 }
 
 void DeleteIfExists(const std::string& path) {
@@ -145,6 +108,7 @@ void EnsureResetHook() {
     hooked = true;
     engine::Engine::Instance().AddHook(engine::Engine::Phase::Shutdown, [] {
         UserDataControl::isExcelLoad = false;
+        UserDataControl::isExcelLoadFailed = false;
         UserDataControl::IsGameSystemExist = false;
     });
 }
@@ -162,10 +126,13 @@ void UserDataControl::Awake() {
 
     excelPathPre = engine::Application::streamingAssetsPath();
     savePathPre = engine::Application::persistentDataPath();
+    // Before anything reads the save folder: a save cut short by a crash is completed or undone.
+    SaveJournal::Settle(savePathPre);
     gameSystemPath = savePathPre + "/gameSystem.dat";
+    Files::RemoveStaleTemporaries(savePathPre);
     IsGameSystemExist = Files::Exists(gameSystemPath);
     mGameSystem = GetGameSystem();
-    for (const auto& t : kTableFiles) this->*t.path = excelPathPre + "/ExcelData/" + t.name + ".dat";
+    for (auto* t : allTables) t->path = excelPathPre + "/ExcelData/" + t->name + ".dat";
 }
 
 void UserDataControl::Start() {
@@ -179,14 +146,15 @@ void UserDataControl::OnDestroy() {
 
 engine::Routine UserDataControl::InitDBForAndroid() {
     Log::Info("init android");
-    for (const auto& t : kTableFiles) {
-        auto result = co_await Files::Fetch(this->*t.path);
-        if (result.failed()) {
-            Log::Error("UserDataControl: table {} could not be fetched ({}); it loads empty", t.name,
+    for (auto* t : allTables) {
+        auto result = co_await Files::Fetch(t->path);
+        t->failed = result.failed();
+        if (t->failed) {
+            Log::Error("UserDataControl: table {} could not be fetched ({}); it loads empty", t->name,
                        result.error());
-            (this->*t.bytes).clear();
+            t->bytes.clear();
         } else {
-            this->*t.bytes = result.bytes();
+            t->bytes = result.bytes();
         }
     }
     InitData();
@@ -194,10 +162,11 @@ engine::Routine UserDataControl::InitDBForAndroid() {
 }
 
 void UserDataControl::InitDBForIOS() {
-    for (const auto& t : kTableFiles) {
-        auto bytes = Files::ReadAll(this->*t.path);
-        if (!bytes) Log::Error("UserDataControl: table {} could not be read; it loads empty", t.name);
-        this->*t.bytes = bytes.value_or("");
+    for (auto* t : allTables) {
+        auto bytes = Files::ReadAll(t->path);
+        t->failed = !bytes;
+        if (t->failed) Log::Error("UserDataControl: table {} could not be read; it loads empty", t->name);
+        t->bytes = bytes.value_or("");
     }
     InitData();
 }
@@ -237,12 +206,24 @@ void UserDataControl::InitData() {
     appPurchaseDic = SelectAppPurchaseDic();
     languageDic = SelectLanguageDic();
 
+    for (const auto* t : allTables) isExcelLoadFailed = isExcelLoadFailed || t->failed;
     isExcelLoad = true;
-    if (!IsGameSystemExist) RunFirstRunMigration();
+    if (!IsGameSystemExist)
+        RunFirstRunMigration();
+    else if (engine::Prefs::HasKey("coin"))
+        FinishFirstRunMigration();
+}
+
+// The legacy entry outlives the first run only when the run was cut short after the gift was
+// stored and before the key-value store was cleared; the gift holds it, so the clearing is finished.
+void UserDataControl::FinishFirstRunMigration() {
+    Log::Warning(
+        "UserDataControl: the first run ended before the key-value store was cleared; clearing it now");
+    engine::Prefs::DeleteAll();
 }
 
 void UserDataControl::RunFirstRunMigration() {
-    mGameSystem.set_coin(engine::Prefs::GetInt("coin", 0) + 400);
+    mGameSystem.set_coin(ClampedSum(engine::Prefs::GetInt("coin", 0), 400));
     // Until the gift is on disk the legacy entry must stay, so a failed write is tried again next run.
     if (!Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem))) {
         Log::Error("UserDataControl: the first-run coins could not be stored; trying again next run");
@@ -259,134 +240,135 @@ ProtoData::GameSystem UserDataControl::GetGameSystem() {
     if (!Files::Exists(gameSystemPath)) return {};
     auto bytes = Files::ReadAll(gameSystemPath);
     if (!bytes) {
-        Log::Error("UserDataControl: cannot read {}; using no coins and game file 0", gameSystemPath);
+        Log::Error(
+            "UserDataControl: cannot read {}; using no coins and game file 0 and writing nothing over it",
+            gameSystemPath);
+        keptFiles.insert(gameSystemPath);
         return {};
     }
     if (auto system = Records::Parse<ProtoData::GameSystem>(*bytes)) return *system;
-    MoveAside(gameSystemPath);
-    // Left in place empty, so the next run is not taken for a first one.
-    Files::WriteAllAtomic(gameSystemPath, "");
+    // The damaged file gets a second name before it is replaced, so at no moment is there no
+    // game system: a run cut short here is never taken for a first one (no second gift).
+    std::string error;
+    if (auto aside = Files::KeepAside(gameSystemPath, &error)) {
+        Log::Error("UserDataControl: {} does not parse; kept as {}; using no coins and game file 0",
+                   gameSystemPath, *aside);
+    } else {
+        Log::Error("UserDataControl: {} does not parse and could not be kept aside ({}); it stays as it is",
+                   gameSystemPath, error);
+        keptFiles.insert(gameSystemPath);
+        return {};
+    }
+    if (!Files::WriteAllAtomic(gameSystemPath, ""))
+        Log::Error("UserDataControl: {} could not be replaced; it stays as it is", gameSystemPath);
     return {};
 }
 
 // Table builders.
 
 TableList<ProtoData::TItem> UserDataControl::SelectAllItemList() {
-    return ParseTable<ProtoData::TItemColl, ProtoData::TItem>(TItemBytes, "TItem");
+    return TItemTable.ParseList();
 }
 TableDic<std::string, ProtoData::TItem> UserDataControl::SelectAllItemDic() {
-    return BuildTableDic<std::string>(
-        allItemLists, [](auto& r) { return r.id(); }, "TItem");
+    return TItemTable.BuildDic();
 }
 TableList<ProtoData::TDrug> UserDataControl::SelectItemDrugList() {
-    return ParseTable<ProtoData::TDrugColl, ProtoData::TDrug>(TDrugBytes, "TDrug");
+    return TDrugTable.ParseList();
 }
 TableDic<std::string, ProtoData::TDrug> UserDataControl::SelectDrugDic() {
-    return BuildTableDic<std::string>(
-        drugLists, [](auto& r) { return r.id(); }, "TDrug");
+    return TDrugTable.BuildDic();
 }
 TableList<ProtoData::TFood> UserDataControl::SelectItemFoodList() {
-    return ParseTable<ProtoData::TFoodColl, ProtoData::TFood>(TFoodBytes, "TFood");
+    return TFoodTable.ParseList();
 }
 TableDic<std::string, ProtoData::TFood> UserDataControl::SelectFoodDic() {
-    return BuildTableDic<std::string>(
-        foodLists, [](auto& r) { return r.id(); }, "TFood");
+    return TFoodTable.BuildDic();
 }
 TableList<ProtoData::TWeapon> UserDataControl::SelectItemWeaponList() {
-    return ParseTable<ProtoData::TWeaponColl, ProtoData::TWeapon>(TWeaponBytes, "TWeapon");
+    return TWeaponTable.ParseList();
 }
 TableDic<std::string, ProtoData::TWeapon> UserDataControl::SelectWeaponDic() {
-    return BuildTableDic<std::string>(
-        weaponLists, [](auto& r) { return r.id(); }, "TWeapon");
+    return TWeaponTable.BuildDic();
 }
 TableList<ProtoData::TArmor> UserDataControl::SelectItemArmorList() {
-    return ParseTable<ProtoData::TArmorColl, ProtoData::TArmor>(TArmorBytes, "TArmor");
+    return TArmorTable.ParseList();
 }
 TableDic<std::string, ProtoData::TArmor> UserDataControl::SelectArmorDic() {
-    return BuildTableDic<std::string>(
-        armorLists, [](auto& r) { return r.id(); }, "TArmor");
+    return TArmorTable.BuildDic();
 }
 TableList<ProtoData::TTool> UserDataControl::SelectItemToolList() {
-    return ParseTable<ProtoData::TToolColl, ProtoData::TTool>(TToolBytes, "TTool");
+    return TToolTable.ParseList();
 }
 TableDic<std::string, ProtoData::TTool> UserDataControl::SelectToolDic() {
-    return BuildTableDic<std::string>(
-        toolLists, [](auto& r) { return r.id(); }, "TTool");
+    return TToolTable.BuildDic();
 }
 TableList<ProtoData::TCar> UserDataControl::SelectItemCarList() {
-    return ParseTable<ProtoData::TCarColl, ProtoData::TCar>(TCarBytes, "TCar");
+    return TCarTable.ParseList();
 }
 TableDic<std::string, ProtoData::TCar> UserDataControl::SelectCarDic() {
-    return BuildTableDic<std::string>(
-        carLists, [](auto& r) { return r.id(); }, "TCar");
+    return TCarTable.BuildDic();
 }
 TableList<ProtoData::TStaff> UserDataControl::SelectItemStaffList() {
-    return ParseTable<ProtoData::TStaffColl, ProtoData::TStaff>(TStaffBytes, "TStaff");
+    return TStaffTable.ParseList();
 }
 TableDic<std::string, ProtoData::TStaff> UserDataControl::SelectStaffDic() {
-    return BuildTableDic<std::string>(
-        staffLists, [](auto& r) { return r.id(); }, "TStaff");
+    return TStaffTable.BuildDic();
 }
 TableList<ProtoData::TLetter> UserDataControl::SelectItemLetterList() {
-    return ParseTable<ProtoData::TLetterColl, ProtoData::TLetter>(TLetterBytes, "TLetter");
+    return TLetterTable.ParseList();
 }
 TableDic<std::string, ProtoData::TLetter> UserDataControl::SelectLetterDic() {
-    return BuildTableDic<std::string>(
-        letterLists, [](auto& r) { return r.id(); }, "TLetter");
+    return TLetterTable.BuildDic();
 }
 TableList<ProtoData::HandbookOrigin> UserDataControl::SelectHandbookOriginList() {
-    return ParseTable<ProtoData::HandbookOriginColl, ProtoData::HandbookOrigin>(HandbookOriginBytes,
-                                                                                "HandbookOrigin");
+    return HandbookOriginTable.ParseList();
 }
 TableDic<std::string, ProtoData::HandbookOrigin> UserDataControl::SelectHandbookdOriginDic() {
-    return BuildTableDic<std::string>(
-        handbookOriginLists, [](auto& r) { return r.id(); }, "HandbookOrigin");
+    return HandbookOriginTable.BuildDic();
 }
 TableList<ProtoData::HandbookTarget> UserDataControl::SelectHandbookTargetList() {
-    return ParseTable<ProtoData::HandbookTargetColl, ProtoData::HandbookTarget>(HandbookTargetBytes,
-                                                                                "HandbookTarget");
+    return HandbookTargetTable.ParseList();
 }
 TableDic<std::string, ProtoData::HandbookTarget> UserDataControl::SelectHandbookTargetDic() {
-    return BuildTableDic<std::string>(
-        handbookTargetLists, [](auto& r) { return r.id(); }, "HandbookTarget");
+    return HandbookTargetTable.BuildDic();
 }
 TableList<ProtoData::NPCHandbookOrigin> UserDataControl::SelectNPCHandbookOriginList() {
-    return ParseTable<ProtoData::NPCHandbookOriginColl, ProtoData::NPCHandbookOrigin>(NPCHandbookOriginBytes,
-                                                                                      "NPCHandbookOrigin");
+    return NPCHandbookOriginTable.ParseList();
 }
 TableDic<std::string, ProtoData::NPCHandbookOrigin> UserDataControl::SelectNPCHandbookOriginDic() {
-    return BuildTableDic<std::string>(
-        NPCHandbookOriginLists, [](auto& r) { return r.npcid(); }, "NPCHandbookOrigin");
+    return NPCHandbookOriginTable.BuildDic();
 }
 TableList<ProtoData::NPCHandbookTarget> UserDataControl::SelectNPCHandbookTargetList() {
-    return ParseTable<ProtoData::NPCHandbookTargetColl, ProtoData::NPCHandbookTarget>(NPCHandbookTargetBytes,
-                                                                                      "NPCHandbookTarget");
+    return NPCHandbookTargetTable.ParseList();
 }
 TableDic<std::string, ProtoData::NPCHandbookTarget> UserDataControl::SelectNPCHandbookTargetDic() {
-    return BuildTableDic<std::string>(
-        NPCHandbookTargetLists, [](auto& r) { return r.id(); }, "NPCHandbookTarget");
+    return NPCHandbookTargetTable.BuildDic();
 }
 TableList<ProtoData::Resolve> UserDataControl::SelectResolveList() {
-    return ParseTable<ProtoData::ResolveColl, ProtoData::Resolve>(ResolveBytes, "Resolve");
+    return ResolveTable.ParseList();
 }
 TableDic<std::string, ProtoData::Resolve> UserDataControl::SelectResolveDic() {
-    return BuildTableDic<std::string>(
-        resolveLists, [](auto& r) { return r.id(); }, "Resolve");
+    return ResolveTable.BuildDic();
 }
 TableList<ProtoData::AppPurchase> UserDataControl::SelectAppPurchaseList() {
-    return ParseTable<ProtoData::AppPurchaseColl, ProtoData::AppPurchase>(AppPurchaseBytes, "AppPurchase");
+    return AppPurchaseTable.ParseList();
 }
 TableDic<int, ProtoData::AppPurchase> UserDataControl::SelectAppPurchaseDic() {
-    return BuildTableDic<int>(
-        appPurchaseLists, [](auto& r) { return r.index(); }, "AppPurchase");
+    return AppPurchaseTable.BuildDic();
 }
 TableList<ProtoData::LanguageUnit> UserDataControl::SelectLanguageList() {
-    return ParseTable<ProtoData::LanguageUnitColl, ProtoData::LanguageUnit>(LanguageUnitBytes,
-                                                                            "LanguageUnit");
+    return LanguageUnitTable.ParseList();
 }
 TableDic<int, ProtoData::LanguageUnit> UserDataControl::SelectLanguageDic() {
-    return BuildTableDic<int>(
-        languageLists, [](auto& r) { return r.id(); }, "LanguageUnit");
+    return LanguageUnitTable.BuildDic();
+}
+
+bool UserDataControl::SetNPCHandbookTargetStatus(const std::string& id, bool status) {
+    auto it = NPCHandbookTargetDic.find(id);
+    if (it == NPCHandbookTargetDic.end()) return false;
+    // The rows were made mutable and are only handed out as const (see StaticTable::ParseList).
+    std::const_pointer_cast<ProtoData::NPCHandbookTarget>(it->second)->set_status(status);
+    return true;
 }
 
 // Save files.
@@ -397,11 +379,12 @@ std::string UserDataControl::GameFilePath(const char* prefix) const {
 
 SaveList<ProtoData::BagItem> UserDataControl::SelectBagItem() {
     bagitemPath = GameFilePath("/bagItem_");
-    return Ienumer2List<ProtoData::BagItem>(ReadSaveColl<ProtoData::BagItemColl>(bagitemPath).unit());
+    return Ienumer2List<ProtoData::BagItem>(
+        ReadSaveColl<ProtoData::BagItemColl>(bagitemPath, keptFiles).unit());
 }
-void UserDataControl::UpdateAllBagItem(const SaveList<ProtoData::BagItem>& list) {
+bool UserDataControl::UpdateAllBagItem(const SaveList<ProtoData::BagItem>& list) {
     bagitemPath = GameFilePath("/bagItem_");
-    WriteSaveColl<ProtoData::BagItemColl>(bagitemPath, list);
+    return WriteSaveColl<ProtoData::BagItemColl>(bagitemPath, list, keptFiles);
 }
 void UserDataControl::DeleteAllBagitemData() {
     DeleteIfExists(GameFilePath("/bagItem_"));
@@ -410,11 +393,11 @@ void UserDataControl::DeleteAllBagitemData() {
 SaveList<ProtoData::EquipmentItem> UserDataControl::SelectEquipmentItem() {
     equipmentItemPath = GameFilePath("/equipmentItem_");
     return Ienumer2List<ProtoData::EquipmentItem>(
-        ReadSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath).unit());
+        ReadSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, keptFiles).unit());
 }
-void UserDataControl::UpdateAllEquipmentItem(const SaveList<ProtoData::EquipmentItem>& list) {
+bool UserDataControl::UpdateAllEquipmentItem(const SaveList<ProtoData::EquipmentItem>& list) {
     equipmentItemPath = GameFilePath("/equipmentItem_");
-    WriteSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, list);
+    return WriteSaveColl<ProtoData::EquipmentItemColl>(equipmentItemPath, list, keptFiles);
 }
 void UserDataControl::DeleteAllEquipmentItemData() {
     DeleteIfExists(GameFilePath("/equipmentItem_"));
@@ -423,15 +406,15 @@ void UserDataControl::DeleteAllEquipmentItemData() {
 SaveDic<int, ProtoData::SceneItemDataSave> UserDataControl::SelectSceneItem() {
     sceneItemDataSavePath = GameFilePath("/sceneItemDataSave_");
     SaveDic<int, ProtoData::SceneItemDataSave> dic;
-    auto coll = ReadSaveColl<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath);
+    auto coll = ReadSaveColl<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, keptFiles);
     int position = 0;
     for (auto& r : *coll.mutable_unit())
         dic.emplace(position++, std::make_shared<ProtoData::SceneItemDataSave>(std::move(r)));
     return dic;
 }
-void UserDataControl::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
+bool UserDataControl::UpdateAllSceneItem(const SaveDic<int, ProtoData::SceneItemDataSave>& dic) {
     sceneItemDataSavePath = GameFilePath("/sceneItemDataSave_");
-    WriteSaveDic<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, dic);
+    return WriteSaveDic<ProtoData::SceneItemDataSaveColl>(sceneItemDataSavePath, dic, keptFiles);
 }
 void UserDataControl::DeleteAllSceneItemData() {
     DeleteIfExists(GameFilePath("/sceneItemDataSave_"));
@@ -440,11 +423,11 @@ void UserDataControl::DeleteAllSceneItemData() {
 SaveDic<std::string, ProtoData::SpecialData> UserDataControl::SelectSpecial() {
     specialDataPath = GameFilePath("/specialData_");
     return ReadSaveDic<ProtoData::SpecialDataColl, std::string, ProtoData::SpecialData>(
-        specialDataPath, [](auto& r) { return r.specialid(); });
+        specialDataPath, [](auto& r) { return r.specialid(); }, keptFiles);
 }
-void UserDataControl::UpdateAllSpecial(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
+bool UserDataControl::UpdateAllSpecial(const SaveDic<std::string, ProtoData::SpecialData>& dic) {
     specialDataPath = GameFilePath("/specialData_");
-    WriteSaveDic<ProtoData::SpecialDataColl>(specialDataPath, dic);
+    return WriteSaveDic<ProtoData::SpecialDataColl>(specialDataPath, dic, keptFiles);
 }
 void UserDataControl::DeleteAllSpecialData() {
     DeleteIfExists(GameFilePath("/specialData_"));
@@ -452,12 +435,12 @@ void UserDataControl::DeleteAllSpecialData() {
 
 SaveDic<std::string, ProtoData::NPC> UserDataControl::SelectNPC() {
     npcPath = GameFilePath("/npc_");
-    return ReadSaveDic<ProtoData::NPCColl, std::string, ProtoData::NPC>(npcPath,
-                                                                        [](auto& r) { return r.npcid(); });
+    return ReadSaveDic<ProtoData::NPCColl, std::string, ProtoData::NPC>(
+        npcPath, [](auto& r) { return r.npcid(); }, keptFiles);
 }
-void UserDataControl::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
+bool UserDataControl::UpdateAllNPC(const SaveDic<std::string, ProtoData::NPC>& dic) {
     npcPath = GameFilePath("/npc_");
-    WriteSaveDic<ProtoData::NPCColl>(npcPath, dic);
+    return WriteSaveDic<ProtoData::NPCColl>(npcPath, dic, keptFiles);
 }
 void UserDataControl::DeleteAllNPCData() {
     DeleteIfExists(GameFilePath("/npc_"));
@@ -466,11 +449,11 @@ void UserDataControl::DeleteAllNPCData() {
 SaveDic<std::string, ProtoData::LetterStatus> UserDataControl::SelectLetterStatus() {
     letterStatusPath = GameFilePath("/letterStatus_");
     return ReadSaveDic<ProtoData::LetterStatusColl, std::string, ProtoData::LetterStatus>(
-        letterStatusPath, [](auto& r) { return r.id(); });
+        letterStatusPath, [](auto& r) { return r.id(); }, keptFiles);
 }
-void UserDataControl::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
+bool UserDataControl::UpdateAllLetterStatus(const SaveDic<std::string, ProtoData::LetterStatus>& dic) {
     letterStatusPath = GameFilePath("/letterStatus_");
-    WriteSaveDic<ProtoData::LetterStatusColl>(letterStatusPath, dic);
+    return WriteSaveDic<ProtoData::LetterStatusColl>(letterStatusPath, dic, keptFiles);
 }
 void UserDataControl::DeleteAllLetterStatusData() {
     DeleteIfExists(GameFilePath("/letterStatus_"));
@@ -478,15 +461,16 @@ void UserDataControl::DeleteAllLetterStatusData() {
 
 std::shared_ptr<ProtoData::TPlayer> UserDataControl::SelectPlayer() {
     tPLayerPath = GameFilePath("/tPlayer_");
-    auto coll = ReadSaveColl<ProtoData::TPlayerColl>(tPLayerPath);
+    auto coll = ReadSaveColl<ProtoData::TPlayerColl>(tPLayerPath, keptFiles);
     if (coll.unit_size() == 0) return nullptr;
     return std::make_shared<ProtoData::TPlayer>(std::move(*coll.mutable_unit(0)));
 }
-void UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
+bool UserDataControl::UpdatePlayer(const ProtoData::TPlayer& player) {
     tPLayerPath = GameFilePath("/tPlayer_");
     ProtoData::TPlayerColl coll;
     *coll.add_unit() = player;
-    Files::WriteAllAtomic(tPLayerPath, Records::Write(coll));
+    if (!MayWrite(tPLayerPath, keptFiles)) return false;
+    return SaveJournal::Write(tPLayerPath, Records::Write(std::move(coll)));
 }
 void UserDataControl::DeleteAllPlayerData() {
     DeleteIfExists(GameFilePath("/tPlayer_"));
@@ -494,29 +478,31 @@ void UserDataControl::DeleteAllPlayerData() {
 
 SaveDic<int, ProtoData::GameFile> UserDataControl::SelectGameFileDictionary() {
     gameFilePath = savePathPre + "/gameFile.dat";
-    return ReadSaveDic<ProtoData::GameFileColl, int, ProtoData::GameFile>(gameFilePath,
-                                                                          [](auto& r) { return r.index_(); });
+    return ReadSaveDic<ProtoData::GameFileColl, int, ProtoData::GameFile>(
+        gameFilePath, [](auto& r) { return r.index_(); }, keptFiles);
 }
-void UserDataControl::UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic) {
+bool UserDataControl::UpdateAllGameFile(const SaveDic<int, ProtoData::GameFile>& dic) {
     gameFilePath = savePathPre + "/gameFile.dat";
-    WriteSaveDic<ProtoData::GameFileColl>(gameFilePath, dic);
+    return WriteSaveDic<ProtoData::GameFileColl>(gameFilePath, dic, keptFiles);
 }
-void UserDataControl::DeleteGameFileByIndex(int index) {
+bool UserDataControl::DeleteGameFileByIndex(int index) {
     auto dic = SelectGameFileDictionary();
-    if (dic.empty()) return;
+    if (dic.empty()) return true;
     dic.erase(index);
-    UpdateAllGameFile(dic);
+    return UpdateAllGameFile(dic);
 }
 
 // Coins and the current game file.
 
 void UserDataControl::ShowCoins() const {
-    if (UIInfoDirector::mInstance) UIInfoDirector::mInstance->ShowCoinChange(mGameSystem.coin());
+    ShowCoinChange.Raise(mGameSystem.coin());
 }
 
-void UserDataControl::UpdateGameSystem() {
-    Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem));
+bool UserDataControl::UpdateGameSystem() {
+    bool written = MayWrite(gameSystemPath, keptFiles) &&
+                   Files::WriteAllAtomic(gameSystemPath, Records::Write(mGameSystem));
     ShowCoins();
+    return written;
 }
 
 int UserDataControl::GetCoins() const {
@@ -529,23 +515,28 @@ void UserDataControl::SetCoins(int num) {
 }
 
 void UserDataControl::AddCoins(int num) {
-    SetCoins(mGameSystem.coin() + num);
+    SetCoins(ClampedSum(mGameSystem.coin(), num));
 }
 
 bool UserDataControl::ReduceConin(int num) {
     if (mGameSystem.coin() < num) return false;
-    mGameSystem.set_coin(mGameSystem.coin() - num);
-    UpdateGameSystem();
-    return true;
+    int before = mGameSystem.coin();
+    mGameSystem.set_coin(ClampedSum(before, -static_cast<int64_t>(num)));
+    if (UpdateGameSystem()) return true;
+    // Nothing may be bought with coins the disk does not know were spent.
+    Log::Error("UserDataControl: the coins could not be stored; the {} coins are put back", num);
+    mGameSystem.set_coin(before);
+    ShowCoins();
+    return false;
 }
 
 bool UserDataControl::JudgeCoin(int num) const {
     return mGameSystem.coin() >= num;
 }
 
-void UserDataControl::UpdateCurFileNumber(int number) {
+bool UserDataControl::UpdateCurFileNumber(int number) {
     mGameSystem.set_currentindex(number);
-    UpdateGameSystem();
+    return UpdateGameSystem();
 }
 
 void UserDataControl::SetCurFileNumber(int number) {

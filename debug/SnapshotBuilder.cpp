@@ -1,5 +1,7 @@
 #include "debug/SnapshotBuilder.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <google/protobuf/util/json_util.h>
 
 #include <algorithm>
@@ -11,11 +13,15 @@
 #include "data/GameDataKit.h"
 #include "data/UserDataControl.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "inventory/UIBagDirector.h"
+#include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CarBaseLogic.h"
 #include "player/CarControl.h"
@@ -24,7 +30,13 @@
 #include "player/DeBuffControl.h"
 #include "player/PlayerInfo.h"
 #include "ui/UIGameDirector.h"
+#include "world/CollectionManager.h"
+#include "world/LetterManager.h"
+#include "world/MySceneManager.h"
+#include "world/SceneItemControl.h"
+#include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
+#include "world/TreeManager.h"
 #include "world/UIRefreshDirector.h"
 
 namespace {
@@ -111,7 +123,10 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddHud(snap);
     AddPlayer(snap);
     AddInventory(snap);
+    AddWorldItems(snap);
     AddWeather(snap);
+    AddGathering(snap);
+    AddLetters(snap);
     AddCars(snap);
     return snap;
 }
@@ -215,6 +230,13 @@ void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
 }
 
 void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
+    if (const UIBagDirector* live = UIBagDirector::mInstance) {
+        for (const auto& item : UIBagDirector::curBagItemList) Fill(*snap.add_bag(), *item);
+        for (const auto& item : live->curShortCutArray)
+            if (item) Fill(*snap.add_shortcut_bar(), *item);
+        for (const auto& item : UIBagDirector::curEquipmentItemList) Fill(*snap.add_equipment(), *item);
+        return;
+    }
     auto bag = ReadStored<ProtoData::BagItemColl>("/bagItem_");
     std::vector<const ProtoData::BagItem*> onBar;
     for (const auto& item : bag.unit()) {
@@ -227,6 +249,20 @@ void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
 
     auto equipment = ReadStored<ProtoData::EquipmentItemColl>("/equipmentItem_");
     for (const auto& item : equipment.unit()) Fill(*snap.add_equipment(), item);
+}
+
+void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
+    if (!SceneItemInit::mInstance) return;
+    snap.set_world_built(SceneItemInit::mInstance->IsWorldReady());
+    for (const auto* list : MySceneManager::SceneItemList)
+        for (const auto& item : *list) {
+            if (!item) continue;
+            auto& out = *snap.add_world_items();
+            out.set_id(item->sceneItem->Id);
+            out.set_type(SceneItemControl::TypeToString(item->sceneItem->Type));
+            Fill(*out.mutable_position(), item->transform()->position());
+            if (const auto* p = item->sceneItem->GetProperty()) out.set_durable(p->durability);
+        }
 }
 
 void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
@@ -251,6 +287,69 @@ void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
         if (hud->dayT) out.set_clock_day(hud->dayT->text);
     }
     out.set_refreshing(UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh);
+}
+
+namespace {
+
+// Active sub-areas by key, and what stands in them.
+void AddAreas(const TreeManager::SubAreas& areas, google::protobuf::RepeatedField<int32_t>& keys,
+              int& standing) {
+    for (const auto& [key, area] : areas) {
+        if (!area || !area->gameObject()->activeInHierarchy()) continue;
+        keys.Add(key);
+        standing += area->childCount();
+    }
+}
+
+int LooseCount(const std::string& itemName) {
+    int n = 0;
+    for (const auto& root : engine::Engine::Instance().roots())
+        if (!root->IsDestroyed() && root->name == itemName + "(Clone)") ++n;
+    return n;
+}
+
+int ChildrenOf(const engine::Ref<engine::GameObject>& node) {
+    return node ? node->transform()->childCount() : 0;
+}
+
+}  // namespace
+
+void SnapshotBuilder::AddGathering(snapshot::GameSnapshot& snap) {
+    const auto* trees = TreeManager::mInstance;
+    const auto* gather = CollectionManager::mInstance;
+    if (!trees && !gather) return;
+    auto& out = *snap.mutable_gathering();
+    if (trees) {
+        out.set_rebuilding(trees->is_refresh);
+        int treesNear = 0, rocksNear = 0;
+        AddAreas(trees->mTreeSubAreaDics, *out.mutable_tree_areas(), treesNear);
+        AddAreas(trees->mMineSubAreaDics, *out.mutable_rock_areas(), rocksNear);
+        out.set_trees_near(treesNear);
+        out.set_rocks_near(rocksNear);
+    }
+    if (gather) {
+        out.set_terrain_trees(gather->m_terrainData ? gather->m_terrainData->treeInstanceCount() : 0);
+        out.set_triggers(ChildrenOf(gather->obj_treeNodes) + ChildrenOf(gather->obj_mineralNodes));
+        out.set_regrowing(gather->Is_refresh);
+    }
+    out.set_loose_wood(LooseCount("Wood"));
+    out.set_loose_stone(LooseCount("Stone"));
+    out.set_loose_sticks(LooseCount("Stick"));
+    out.set_loose_flints(LooseCount("Flint"));
+}
+
+void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
+    const auto* letters = LetterManager::mInstance;
+    if (!letters) return;
+    auto& out = *snap.mutable_letters();
+    out.set_states(fmt::format("{}", fmt::join(letters->l, "_")));
+    out.set_saved(engine::Prefs::GetString(LetterManager::Key(), ""));
+    for (int i = 0; i < static_cast<int>(letters->Letters_M.size()); ++i) {
+        const auto& spot = letters->Letters_M[i];
+        if (spot && spot->activeInHierarchy()) out.add_in_world(i + 1);
+    }
+    if (const auto* notebook = UINotebookDirector::mInstance)
+        for (const auto& [id, status] : notebook->curletterStatusDic) out.add_found(id);
 }
 
 void SnapshotBuilder::AddCars(snapshot::GameSnapshot& snap) {

@@ -21,6 +21,9 @@ private:
     static void AddHud(snapshot::GameSnapshot& snap);
     static void AddPlayer(snapshot::GameSnapshot& snap);
     static void AddInventory(snapshot::GameSnapshot& snap);
+    static void AddWorldItems(snapshot::GameSnapshot& snap);
     static void AddWeather(snapshot::GameSnapshot& snap);
+    static void AddGathering(snapshot::GameSnapshot& snap);
+    static void AddLetters(snapshot::GameSnapshot& snap);
     static void AddCars(snapshot::GameSnapshot& snap);
 };

@@ -178,6 +178,11 @@ void Prefs::SetFloat(const std::string& key, float value) {
     Set(key, value);
 }
 void Prefs::SetString(const std::string& key, const std::string& value) {
+    // The file cannot hold a NUL; a text cut short there would read back as something else.
+    if (value.find('\0') != std::string::npos || key.find('\0') != std::string::npos) {
+        Log::Error("Prefs: the text for {} holds a NUL character and is not stored", key.c_str());
+        return;
+    }
     Set(key, value);
 }
 
@@ -200,6 +205,19 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
     Loaded();
     Flush();
+}
+
+std::string Prefs::Serialize() {
+    return FormatStore(Loaded().entries);
+}
+
+bool Prefs::Restore(const std::string& serialized) {
+    std::map<std::string, Value> entries;
+    if (!ParseStore(serialized, entries)) return false;
+    State& s = Loaded();
+    s.entries = std::move(entries);
+    s.dirty = true;
+    return true;
 }
 
 std::string Prefs::FilePath() {

@@ -26,26 +26,37 @@ std::optional<size_t> AsIndex(std::string_view step) {
     return index;
 }
 
-std::vector<pugi::xml_node> Walk(const pugi::xml_node& start, const std::vector<std::string_view>& steps) {
-    std::vector<pugi::xml_node> nodes{start};
+}  // namespace
+
+// Readers ask for row after row under the same path ("ROOT>0>table>i>@id"), so the nodes a path
+// of names reaches are kept: each query then costs its own steps, not a walk over every row.
+std::vector<pugi::xml_node> XmlTable::Walk(const std::vector<std::string_view>& steps) const {
+    std::vector<pugi::xml_node> picked{*mDoc};
+    const std::vector<pugi::xml_node>* nodes = &picked;  // a kept list is read, never copied
+    std::string prefix;
     for (auto step : steps) {
         if (step.empty()) return {};
+        if (!prefix.empty()) prefix += '>';
+        prefix += step;
         if (auto index = AsIndex(step)) {
-            if (*index >= nodes.size()) return {};
-            nodes = {nodes[*index]};
+            if (*index >= nodes->size()) return {};
+            picked = {(*nodes)[*index]};
+            nodes = &picked;
             continue;
         }
-        std::vector<pugi::xml_node> next;
-        std::string name(step);
-        for (auto& node : nodes)
-            for (pugi::xml_node child : node.children(name.c_str())) next.push_back(child);
-        nodes = std::move(next);
-        if (nodes.empty()) return {};
+        auto it = mReached.find(prefix);
+        if (it == mReached.end()) {
+            std::vector<pugi::xml_node> next;
+            std::string name(step);
+            for (auto& node : *nodes)
+                for (pugi::xml_node child : node.children(name.c_str())) next.push_back(child);
+            it = mReached.emplace(prefix, std::move(next)).first;
+        }
+        nodes = &it->second;
+        if (nodes->empty()) return {};
     }
-    return nodes;
+    return *nodes;
 }
-
-}  // namespace
 
 XmlTable XmlTable::Parse(const std::string& text) {
     XmlTable table;
@@ -60,7 +71,7 @@ std::vector<pugi::xml_node> XmlTable::Nodes(const std::string& path) const {
     if (!ok() || !mDoc) return {};
     auto steps = Split(path);
     if (!steps.empty() && steps.back().starts_with('@')) return {};
-    return Walk(*mDoc, steps);
+    return Walk(steps);
 }
 
 std::optional<std::string> XmlTable::Value(const std::string& path) const {
@@ -72,7 +83,7 @@ std::optional<std::string> XmlTable::Value(const std::string& path) const {
         steps.pop_back();
         if (attribute.empty()) return std::nullopt;
     }
-    auto nodes = Walk(*mDoc, steps);
+    auto nodes = Walk(steps);
     if (nodes.empty()) return std::nullopt;
     if (attribute.empty()) return std::string(nodes.front().child_value());
     pugi::xml_attribute a = nodes.front().attribute(attribute.c_str());

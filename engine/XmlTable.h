@@ -3,6 +3,8 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,9 +30,11 @@ public:
 
 private:
     XmlTable() = default;
+    std::vector<pugi::xml_node> Walk(const std::vector<std::string_view>& steps) const;
 
     std::unique_ptr<pugi::xml_document> mDoc;
     std::string mError;
+    mutable std::unordered_map<std::string, std::vector<pugi::xml_node>> mReached;
 };
 
 }  // namespace engine

@@ -11,3 +11,7 @@ void UINPCDirector::OnDestroy() {
 void UINPCDirector::ReActive() {
     if (curNPC && NPCBtn) NPCBtn->gameObject()->SetActive(true);
 }
+
+void UINPCDirector::TmpBagToPlayerBag(std::shared_ptr<ProtoData::BagItem> /*_data*/) {}
+
+void UINPCDirector::PlayerBagToTmpBag(std::shared_ptr<ProtoData::BagItem> /*_data*/) {}

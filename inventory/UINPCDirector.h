@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "bat/Save.pb.h"
 #include "creatures/NPCBase.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -23,4 +26,8 @@ public:
     void OnDestroy() override;
 
     void ReActive();
+    // Filled in later: a stack of the NPC's offer goes back into the player's bag.
+    void TmpBagToPlayerBag(std::shared_ptr<ProtoData::BagItem> _data);
+    // Filled in later: a stack of the player's bag is offered to the NPC.
+    void PlayerBagToTmpBag(std::shared_ptr<ProtoData::BagItem> _data);
 };

@@ -2,21 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "bat/RecordVector.h"
 #include "data/GameSaveDirector.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "player/CarBaseLogic.h"
-
-namespace {
-
-void SetVector(ProtoData::pVector3* to, const engine::Vector3& v) {
-    to->set_x(v.x);
-    to->set_y(v.y);
-    to->set_z(v.z);
-}
-
-}  // namespace
 
 void CarSaveDataControl::Awake() {
     m_car = GetComponent<CarBaseLogic>();
@@ -47,8 +38,8 @@ void CarSaveDataControl::GetSpecialID() {
 void CarSaveDataControl::Init_new(int _id, std::shared_ptr<ProtoData::SpecialData>& _data) {
     id = std::to_string(_id);
     GetSpecialID();
-    SetVector(m_specialData->mutable_pos(), transform()->position());
-    SetVector(m_specialData->mutable_rot(), transform()->eulerAngles());
+    RecordVector::Set(m_specialData->mutable_pos(), transform()->position());
+    RecordVector::Set(m_specialData->mutable_rot(), transform()->eulerAngles());
     _data = m_specialData;
     if (m_car) m_car->ActiveFromNewData(id);
 }
@@ -57,18 +48,14 @@ void CarSaveDataControl::Init_Old(int _id, const std::string& _specialId, const 
     id = std::to_string(_id);
     m_specialData->set_specialid(_specialId);
     m_specialData->set_data(_data);
-    if (!GameSaveDirector::ClaimSpecialID(_specialId)) {
-        // Two records under one id: this car takes a fresh one so neither is lost at the next save.
-        engine::Log::Warning("CarSaveDataControl: the special id {} is taken; car {} draws a new one",
-                             _specialId, id);
-        GetSpecialID();
-    }
+    // The director holds every id of the file it loaded; this keeps it held for as long as the car.
+    GameSaveDirector::ClaimSpecialID(_specialId);
     auto it = GameSaveDirector::save_SpecialDic.find(_specialId);
     if (it == GameSaveDirector::save_SpecialDic.end() || !it->second) {
         engine::Log::Warning("CarSaveDataControl: no saved record {}; car {} starts as the table has it",
                              _specialId, id);
-        SetVector(m_specialData->mutable_pos(), transform()->position());
-        SetVector(m_specialData->mutable_rot(), transform()->eulerAngles());
+        RecordVector::Set(m_specialData->mutable_pos(), transform()->position());
+        RecordVector::Set(m_specialData->mutable_rot(), transform()->eulerAngles());
         if (m_car) m_car->ActiveFromNewData(id);
         return;
     }
@@ -77,10 +64,8 @@ void CarSaveDataControl::Init_Old(int _id, const std::string& _specialId, const 
     *m_specialData->mutable_rot() = it->second->rot();
     m_specialData->set_dur(it->second->dur());
     m_specialData->set_isbreak(it->second->isbreak());
-    const auto& p = m_specialData->pos();
-    const auto& r = m_specialData->rot();
-    transform()->SetPosition({p.x(), p.y(), p.z()});
-    transform()->SetEulerAngles({r.x(), r.y(), r.z()});
+    transform()->SetPosition(RecordVector::Get(m_specialData->pos()));
+    transform()->SetEulerAngles(RecordVector::Get(m_specialData->rot()));
     if (m_car) m_car->ActiveFromSaveData(*m_specialData, id);
 }
 
@@ -91,8 +76,8 @@ void CarSaveDataControl::SaveCarItemData() {
         GetSpecialID();
         if (m_specialData->specialid().empty()) return;
     }
-    SetVector(m_specialData->mutable_pos(), transform()->position());
-    SetVector(m_specialData->mutable_rot(), transform()->eulerAngles());
+    RecordVector::Set(m_specialData->mutable_pos(), transform()->position());
+    RecordVector::Set(m_specialData->mutable_rot(), transform()->eulerAngles());
     const int oil = m_car ? m_car->m_carData->oilmass() : 0;
     const int durable = m_car ? m_car->m_carData->durable() : m_specialData->dur();
     m_specialData->set_dur(durable);

@@ -5,21 +5,41 @@
 
 #include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
+#include "data/SavedValues.h"
 #include "data/UserDataControl.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "player/AttributesManager.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/CharacterMotor.h"
+#include "player/PlayerTextIds.h"
 #include "ui/UIGameDirector.h"
 #include "world/SceneWeatherControl.h"
 
 namespace {
 
-std::string Key(const char* prefix) {
-    int index = UserDataControl::mInstance ? UserDataControl::mInstance->mGameSystem.currentindex() : 0;
-    return prefix + std::to_string(index);
+int GameFileIndex() {
+    return UserDataControl::mInstance ? UserDataControl::mInstance->mGameSystem.currentindex() : 0;
 }
+
+std::string Key(const char* prefix) {
+    return prefix + std::to_string(GameFileIndex());
+}
+
+// What the afflictions keep in the key-value store, per game file.
+using Saved = SavedValues<DeBuffControl>;
+const Saved::Entry kSaved[] = {
+    {"bleedHurt_", &DeBuffControl::bleedHurt, 0.0f},
+    {"bleedTime_", &DeBuffControl::bleedTime, 100.0f},
+    {"fractureHurt_", &DeBuffControl::fractureHurt, 0.0f},
+    {"fractureTime_", &DeBuffControl::fractureTime, 100.0f},
+    {"diseaseHurt_", &DeBuffControl::diseaseHurt, 0.0f},
+    {"diseaseTime_", &DeBuffControl::diseaseTime, 100.0f},
+    {"coldTime_", &DeBuffControl::coldTime, 100.0f},
+    {"breathHurt_", &DeBuffControl::breathHurt, 0.0f},
+    {"breathDebuff_", &DeBuffControl::breathDebuff, 0.0f},
+    {"breathTime_", &DeBuffControl::breathTime, 100.0f},
+};
 
 void ShowTip(int textId) {
     if (UIGameDirector::mInstance)
@@ -27,8 +47,7 @@ void ShowTip(int textId) {
 }
 
 void ShowColdTip(bool show) {
-    if (!UIGameDirector::mInstance) return;
-    if (auto* obj = UIGameDirector::mInstance->tips_coldObj.get()) obj->SetActive(show);
+    if (UIGameDirector::mInstance) UIGameDirector::mInstance->ShowColdTip(show);
 }
 
 float Defend() {
@@ -76,14 +95,14 @@ void DeBuffControl::BleedDamage() {
     bleedHurt = true;
     InvokeRepeating(&DeBuffControl::BleedHurt, 6.0f, 6.0f);
     AddToList(DebuffType::Bleed);
-    ShowTip(20106);
+    ShowTip(PlayerTextIds::kBleedTip);
 }
 
 void DeBuffControl::FractureDamage() {
     if (fractureHurt) return;
     fractureHurt = true;
     AddToList(DebuffType::Fracture);
-    ShowTip(20105);
+    ShowTip(PlayerTextIds::kFractureTip);
 }
 
 void DeBuffControl::DiseaseDamage() {
@@ -91,7 +110,7 @@ void DeBuffControl::DiseaseDamage() {
     diseaseHurt = true;
     InvokeRepeating(&DeBuffControl::DiseaseHurt, 5.0f, 5.0f);
     AddToList(DebuffType::Disease);
-    ShowTip(20107);
+    ShowTip(PlayerTextIds::kDiseaseTip);
 }
 
 void DeBuffControl::StalenessFood() {
@@ -237,42 +256,22 @@ void DeBuffControl::UpdateBreath(float dt) {
 }
 
 void DeBuffControl::Save() {
-    using engine::Prefs;
-    Prefs::SetInt(Key("bleedHurt_"), bleedHurt ? 1 : 0);
-    Prefs::SetFloat(Key("bleedTime_"), bleedTime);
-    Prefs::SetInt(Key("fractureHurt_"), fractureHurt ? 1 : 0);
-    Prefs::SetFloat(Key("fractureTime_"), fractureTime);
-    Prefs::SetInt(Key("diseaseHurt_"), diseaseHurt ? 1 : 0);
-    Prefs::SetFloat(Key("diseaseTime_"), diseaseTime);
-    Prefs::SetFloat(Key("coldTime_"), coldTime);
-    Prefs::SetInt(Key("breathHurt_"), breathHurt ? 1 : 0);
-    Prefs::SetInt(Key("breathDebuff_"), breathDebuff ? 1 : 0);
-    Prefs::SetFloat(Key("breathTime_"), breathTime);
-    Prefs::SetInt(Key("UnderWater_"), mCharacterMotor && mCharacterMotor->UnderWater ? 1 : 0);
+    Saved::Save(*this, kSaved, GameFileIndex());
+    engine::Prefs::SetInt(Key("UnderWater_"), mCharacterMotor && mCharacterMotor->UnderWater ? 1 : 0);
 }
 
 void DeBuffControl::Init() {
     if (GameDataKit::CheckIfNewGame()) return;
-    using engine::Prefs;
-    bleedHurt = Prefs::GetInt(Key("bleedHurt_"), 0) != 0;
+    Saved::Restore(*this, kSaved, GameFileIndex());
     if (bleedHurt) {
         InvokeRepeating(&DeBuffControl::BleedHurt, 6.0f, 6.0f);
         AddToList(DebuffType::Bleed);
     }
-    bleedTime = Prefs::GetFloat(Key("bleedTime_"), 100.0f);
-    fractureHurt = Prefs::GetInt(Key("fractureHurt_"), 0) != 0;
     if (fractureHurt) AddToList(DebuffType::Fracture);
-    fractureTime = Prefs::GetFloat(Key("fractureTime_"), 100.0f);
-    diseaseHurt = Prefs::GetInt(Key("diseaseHurt_"), 0) != 0;
     if (diseaseHurt) {
         InvokeRepeating(&DeBuffControl::DiseaseHurt, 5.0f, 5.0f);
         AddToList(DebuffType::Disease);
     }
-    diseaseTime = Prefs::GetFloat(Key("diseaseTime_"), 100.0f);
-    coldTime = Prefs::GetFloat(Key("coldTime_"), 100.0f);
-    breathHurt = Prefs::GetInt(Key("breathHurt_"), 0) != 0;
     if (breathHurt) InvokeRepeating(&DeBuffControl::BreathHurt, 2.0f, 2.0f);
-    breathDebuff = Prefs::GetInt(Key("breathDebuff_"), 0) != 0;
     if (breathDebuff) AddToList(DebuffType::Breath);
-    breathTime = Prefs::GetFloat(Key("breathTime_"), 100.0f);
 }

@@ -186,3 +186,7 @@ void PlayerInfo::ManualChange() {
 void PlayerInfo::ImmunityZero() {
     if (auto* b = Basic(); b && b->immunity == 0.0f) b->hp -= 3.0f;
 }
+
+void PlayerInfo::AttachFPSItemView(std::shared_ptr<ProtoData::EquipmentItem> data) {
+    tmp = std::move(data);
+}

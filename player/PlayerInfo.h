@@ -67,6 +67,8 @@ public:
     void FromBarbedWireDamage();
     void Counthunger();
     void Death();
+    // Filled in later: the first-person view of the held item, or the bare hand with none.
+    void AttachFPSItemView(std::shared_ptr<ProtoData::EquipmentItem> data);
 
     void HungerDown();
     void WaterDown();

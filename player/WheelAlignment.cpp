@@ -12,6 +12,11 @@ void WheelAlignment::Update() {
     engine::WheelCollider* c = correspongdingCollider.get();
     if (!c) return;
     engine::Transform* ct = c->transform();
+    // A wheel that neither moved nor turns stays where it was put (a parked car's).
+    const uint64_t stamp = ct->worldStamp();
+    if (stamp == mPlacedStamp && c->rpm() == 0.0f && c->steerAngle == mPlacedSteer) return;
+    mPlacedStamp = stamp;
+    mPlacedSteer = c->steerAngle;
     const engine::Vector3 up = ct->up();
     const engine::Vector3 centre = ct->TransformPoint(c->center);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/Behaviour.h"
@@ -14,4 +15,8 @@ public:
     float RotationValue = 0.0f;  // degrees of spin
 
     void Update() override;
+
+private:
+    uint64_t mPlacedStamp = 0;
+    float mPlacedSteer = 0.0f;
 };

@@ -18,6 +18,7 @@
 #include "player/DeBuffControl.h"
 #include "player/JoyStickManager.h"
 #include "ui/RefreshPanelFadeIn.h"
+#include "ui/UITextIds.h"
 #include "world/SceneWeatherControl.h"
 #include "world/UIRefreshDirector.h"
 
@@ -92,6 +93,7 @@ void UIGameDirector::CanvasSkip(const std::string& name) {
         ShowOwner(npc->NPCNameT, false);
         ShowOwner(npc->NPCBtn, false);
     }
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->ViewSkipAllClear();
     SetCanvasMode(name);
 }
 
@@ -289,11 +291,11 @@ void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
 }
 
 void UIGameDirector::TipsLockBtnOnClick() {
-    TipsGeneralLoading(LanguageSeting::GetString(20021));
+    TipsGeneralLoading(LanguageSeting::GetString(UITextIds::kPurchaseWaiting));
 }
 
 void UIGameDirector::CallBack_Fail() {
-    TipsGeneralText(LanguageSeting::GetString(20022));
+    TipsGeneralText(LanguageSeting::GetString(UITextIds::kPurchaseFailed));
 }
 
 // --- Notices and the tip line --------------------------------------------------------------------
@@ -370,6 +372,10 @@ void UIGameDirector::Remove_oneDebuff(int index) {
     auto* bar = debuffBarObj->transform();
     if (index < bar->childCount()) engine::Object::DestroyImmediate(bar->GetChild(index)->gameObject());
     if (DebuffCount() == 0) debuffBarObj->SetActive(false);
+}
+
+void UIGameDirector::ShowColdTip(bool show) {
+    Show(tips_coldObj, show);
 }
 
 void UIGameDirector::ShowUISingleIcon_Torch() {

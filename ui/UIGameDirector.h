@@ -123,6 +123,8 @@ public:
     void UpdateUIStatus_Manual(float rate);
     void Add_oneDebuff(DebuffType type);
     void Remove_oneDebuff(int index);
+    // The cold warning `tips_coldObj`, shown while the cold reserve is used up.
+    void ShowColdTip(bool show);
     void ShowUISingleIcon_Torch();
     void UnshowUISingleIcon_Torch();
     void UpdateUISingleIcon_Torch(int durable, int durable_max);

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "data/GameDataKit.h"
+#include "data/UserDataControl.h"
 
 void UIInfoDirector::Awake() {
     mInstance = this;
+    UserDataControl::ShowCoinChange.Add(this, &UIInfoDirector::ShowCoinChange);
 }
 
 void UIInfoDirector::Start() {
@@ -13,6 +15,7 @@ void UIInfoDirector::Start() {
 }
 
 void UIInfoDirector::OnDestroy() {
+    UserDataControl::ShowCoinChange.Remove(this, &UIInfoDirector::ShowCoinChange);
     if (mInstance == this) mInstance = nullptr;
 }
 

@@ -1,7 +1,10 @@
 #include "world/MySceneManager.h"
 
+#include "bat/RecordVector.h"
+#include "data/GameSaveDirector.h"
 #include "engine/Transform.h"
 #include "world/SceneItemControl.h"
+#include "world/SceneItemInit.h"
 
 void MySceneManager::Awake() {
     mInstance = this;
@@ -56,14 +59,8 @@ void MySceneManager::SceneItemSave() {
             if (!p) continue;
             auto record = std::make_shared<ProtoData::SceneItemDataSave>();
             record->set_id(item->sceneItem->Id);
-            const engine::Vector3 pos = item->transform()->position();
-            record->mutable_pos()->set_x(pos.x);
-            record->mutable_pos()->set_y(pos.y);
-            record->mutable_pos()->set_z(pos.z);
-            const engine::Vector3 rot = item->transform()->eulerAngles();
-            record->mutable_rot()->set_x(rot.x);
-            record->mutable_rot()->set_y(rot.y);
-            record->mutable_rot()->set_z(rot.z);
+            RecordVector::Set(record->mutable_pos(), item->transform()->position());
+            RecordVector::Set(record->mutable_rot(), item->transform()->eulerAngles());
             record->set_dur(p->durability);
             record->set_specialid(p->specialID);
             SceneItemDataSaveDic[key++] = record;
@@ -71,11 +68,26 @@ void MySceneManager::SceneItemSave() {
 }
 
 void MySceneManager::Item_Refresh() {
-    // Filled in later: first GameSaveDirector.UpdateSpecialItemData(), so the car top-up counts
-    // the cars that exist now.
+    // Clearing while the world is still being restored would miss what comes back afterwards.
+    if (SceneItemInit::mInstance && !SceneItemInit::mInstance->IsWorldReady()) {
+        if (!refreshWaiting) {
+            refreshWaiting = true;
+            StartCoroutine(RefreshWhenWorldReady());
+        }
+        return;
+    }
+    // The car top-up counts the cars that exist now.
+    GameSaveDirector::UpdateSpecialItemData();
     ClearOldItem();
     SceneitemListCLear();
-    // Filled in later: SceneItemInit's Item_Refresh() on the live spawner spawns the new items.
+    if (SceneItemInit::mInstance) SceneItemInit::mInstance->Item_Refresh();
+}
+
+engine::Routine MySceneManager::RefreshWhenWorldReady() {
+    co_await engine::WaitUntil{
+        [] { return !SceneItemInit::mInstance || SceneItemInit::mInstance->IsWorldReady(); }};
+    refreshWaiting = false;
+    Item_Refresh();
 }
 
 void MySceneManager::ClearOldItem() {

@@ -6,6 +6,7 @@
 #include "data/Collections.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "world/SceneEnvirementEvent.h"
 #include "world/SceneItemType.h"
 
@@ -50,4 +51,8 @@ public:
     void Rain();
     void Sunny();
     void Night();
+
+private:
+    bool refreshWaiting = false;
+    engine::Routine RefreshWhenWorldReady();
 };

@@ -5,8 +5,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Gui.h"
-#include "ui/UIGameDirector.h"
 #include "world/SceneItemControl.h"
+#include "world/TapIcon.h"
 #include "world/UIRefreshDirector.h"
 
 void SceneItemIconShow::Start() {
@@ -19,18 +19,9 @@ engine::Vector3 SceneItemIconShow::ScreenPoint() const {
     return camera->WorldToScreenPoint(transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f));
 }
 
-bool SceneItemIconShow::IsFacedOnMainScreen() const {
-    if (!camera) return false;
-    if (!UIGameDirector::mInstance || UIGameDirector::mInstance->curUIModle != UIModle::main) return false;
-    const engine::Vector3 item = transform()->position();
-    const engine::Vector3 eye = camera->transform()->position();
-    const engine::Vector3 offset(item.x - eye.x, 0.0f, item.z - eye.z);
-    return engine::Math::Dot(camera->transform()->forward(), offset) > kFacing;
-}
-
 void SceneItemIconShow::Update() {
     if (!camera) camera = engine::Camera::main();
-    istrigger = IsFacedOnMainScreen();
+    istrigger = TapIcon::IsFacedOnMainScreen(camera.get(), transform()->position());
     if (!istrigger) return;
     const engine::Vector3 p = ScreenPoint();
     const float w = static_cast<float>(engine::Screen::width());

@@ -17,7 +17,6 @@ public:
     // Share of the screen width: half the icon's width, and half the tap box's height.
     static constexpr float kHalfWidth = 0.03f;
     static constexpr float kHalfHeight = 0.06f;
-    static constexpr float kFacing = 0.2f;
 
     engine::Ref<SceneItemControl> mSceneItemControl;
     bool istrigger = false;
@@ -31,5 +30,4 @@ public:
 private:
     // The item's point on the screen, in pixels from the bottom left.
     engine::Vector3 ScreenPoint() const;
-    bool IsFacedOnMainScreen() const;
 };

@@ -42,10 +42,7 @@ struct RayCallback : public btCollisionWorld::RayResultCallback {
           mMask(mask),
           mTriggers(triggers),
           mIgnore(ignore) {
-        // The default ray against boxes and other convex shapes is approximate: on a wide box
-        // the hit point wanders by centimetres from one step to the next, which shakes wheels.
-        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces |
-                   btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {

@@ -71,6 +71,26 @@ public:
     }
 };
 
+Rigidbody* BodyOf(const btCollisionObject* obj) {
+    if (obj->getUserIndex() == PhysicsWorld::BodyObject)
+        return static_cast<Rigidbody*>(obj->getUserPointer());
+    if (obj->getUserIndex() == PhysicsWorld::ColliderObject)
+        return static_cast<Collider*>(obj->getUserPointer())->attachedRigidbody();
+    return nullptr;
+}
+
+// A trigger never meets the body it rides on: the pair tracker drops that pair anyway, and a body
+// inside its own large trigger is the costliest pair the narrow phase can be given.
+struct SkipOwnBody : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        Rigidbody* a = BodyOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        return !a || a != BodyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+};
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -95,6 +115,8 @@ void PhysicsWorld::Create() {
         std::make_unique<SteppedWorld>(mDispatcher.get(), mBroadphase.get(), mSolver.get(), mConfig.get());
     mWorld->setGravity(ToBt(Physics::gravity));
     mWorld->setForceUpdateAllAabbs(false);
+    static SkipOwnBody skipOwnBody;
+    mWorld->getPairCache()->setOverlapFilterCallback(&skipOwnBody);
 }
 
 btDbvtBroadphase& PhysicsWorld::broadphase() const {

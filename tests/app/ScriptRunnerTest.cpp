@@ -84,7 +84,10 @@ const Case kCases[] = {
      "t.script:2: expect coins == 7 failed: coins is 400"},
     {"AbsentPart", "expect hud.screenMode == main\n", 1, "failed: this snapshot has no hud.screenMode"},
     {"UntilTimesOut", "until Canvas-die 0.1\n", 1, "until: Canvas-die is not shown after 0.1 s"},
+    {"NewGameWithAWordForAPack", "newgame all\n", 2, "the coin-shop entry must be a whole number"},
+    {"NewGameWithAnUnknownPack", "newgame 99\n", 1, "newgame: the coin shop has no entry 99"},
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
+    {"SaveOutsidePlay", "save\n", 1, "t.script:1: save: there is no play scene to save"},
     {"ClockOutsidePlay", "clock 20\n", 1, "clock: this scene has no clock"},
     {"UnknownCar", "newgame\nspawncar Tank 0 0 0\n", 1, "spawncar: there is no car \"Tank\""},
     // And one that holds.

@@ -4,6 +4,7 @@
 
 #include "bat/Records.h"
 #include "bat/StaticExcel.pb.h"
+#include "bat/StaticTables.h"
 #include "data/UserDataControl.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -26,14 +27,12 @@ protected:
         WriteTableBytes(name, Records::Write(coll));
     }
     void WriteTableBytes(const std::string& name, const std::string& bytes) {
-        engine::Files::WriteAllAtomic((assets / "ExcelData" / (name + ".dat")).string(), bytes);
+        ASSERT_TRUE(engine::Files::WriteAllAtomic((assets / "ExcelData" / (name + ".dat")).string(), bytes));
     }
 
     // Every table file present; the few rows the tests read.
     void WriteDefaultTables() {
-        for (const char* name : {"AppPurchase", "HandbookOrigin", "HandbookTarget", "NPCHandbookTarget",
-                                 "Resolve", "TArmor", "TDrug", "TStaff", "TTool", "TWeapon"})
-            WriteTableBytes(name, "");
+        for (auto name : kStaticTables) WriteTableBytes(std::string(name), "");
 
         ProtoData::TItemColl items;
         AddItem(items, "200101", "Food");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "data/GameDataKit.h"
 #include "engine/Prefs.h"
 #include "tests/datastore/DataStoreTest.h"
@@ -27,6 +30,20 @@ TEST_F(Facade, TableWrappersHandOutTheStoresOwnCollections) {
     EXPECT_EQ(GameDataKit::GetFoodDictionary().at("200101"), store->foodLists[0]);
 }
 
+TEST_F(Facade, TheNpcScreenSetsTheStatusOnTheSharedRow) {
+    engine::Engine::Instance().Reset();
+    ProtoData::NPCHandbookTargetColl targets;
+    targets.add_unit()->set_id("500501");
+    WriteTable("NPCHandbookTarget", targets);
+    store = LoadedStore();
+    const auto& row = GameDataKit::GetNPCHandbookTargetList().at(0);
+    EXPECT_FALSE(row->status());
+    EXPECT_TRUE(GameDataKit::SetNPCHandbookTargetStatus("500501", true));
+    EXPECT_TRUE(row->status());
+    EXPECT_TRUE(GameDataKit::GetNPCHandbookTargetDictionary().at("500501")->status());
+    EXPECT_FALSE(GameDataKit::SetNPCHandbookTargetStatus("999999", true));
+}
+
 TEST_F(Facade, CountersStartAtTheirDefaultsAndCount) {
     EXPECT_EQ(GameDataKit::GetAllGamefileIndex(), 0);
     GameDataKit::SetAllGamefileIndex();
@@ -42,6 +59,46 @@ TEST_F(Facade, CountersStartAtTheirDefaultsAndCount) {
     EXPECT_FALSE(GameDataKit::GetCombinationLockStaus_IsLock());
     engine::Prefs::SetInt("CombinationLock", 1);
     EXPECT_TRUE(GameDataKit::GetCombinationLockStaus_IsLock());
+}
+
+// Stored values are outside input: a sum on them stops at the int range instead of wrapping.
+TEST_F(Facade, SumsOnStoredValuesStopAtTheIntRange) {
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::function<void()> count;
+        std::function<int()> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"game file index", [] { engine::Prefs::SetInt("AllGamefileIndex", INT_MAX); },
+         [] { GameDataKit::SetAllGamefileIndex(); }, [] { return GameDataKit::GetAllGamefileIndex(); },
+         INT_MAX},
+        {"bought slots", [] { engine::Prefs::SetInt("AddGamefileCount_purchase", INT_MAX); },
+         [] { GameDataKit::SetAddGamefileCouut_Purchase(); },
+         [] { return GameDataKit::GetAddGamefileCouut_Purchase(); }, INT_MAX},
+        {"zombie kills", [] { engine::Prefs::SetInt("ZombieKill_0", INT_MAX); },
+         [] { GameDataKit::SetZombieKill_Number_AddOne(); },
+         [] { return GameDataKit::GetZombieKill_Number(); }, INT_MAX},
+        {"coins added", [&] { store->SetCoins(INT_MAX - 5); }, [] { GameDataKit::AddCoin(400); },
+         [] { return GameDataKit::GetCoin(); }, INT_MAX},
+        {"coins lost", [&] { store->SetCoins(INT_MIN + 5); }, [] { GameDataKit::AddCoin(-400); },
+         [] { return GameDataKit::GetCoin(); }, INT_MIN},
+        {"coins spent below nothing", [&] { store->SetCoins(10); }, [] { GameDataKit::ReduceCoin(INT_MIN); },
+         [] { return GameDataKit::GetCoin(); }, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        c.plant();
+        c.count();
+        EXPECT_EQ(c.read(), c.expected) << c.name;
+    }
+}
+
+TEST_F(Facade, TheLegacyCoinsOfAFirstRunStopAtTheIntRange) {
+    engine::Engine::Instance().Reset();
+    engine::Files::Delete(SavePath("/gameSystem.dat"));
+    engine::Prefs::SetInt("coin", INT_MAX - 100);
+    EXPECT_EQ(LoadedStore()->GetCoins(), INT_MAX);
 }
 
 TEST_F(Facade, ZombieKillsCountPerGameFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/GameDataKit.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -123,7 +125,7 @@ TEST_F(SaveFiles, PlayerFileReadsItsFirstRecord) {
     ProtoData::TPlayerColl coll;
     coll.add_unit()->set_health(10);
     coll.add_unit()->set_health(20);
-    engine::Files::WriteAllAtomic(SavePath("/tPlayer_5.dat"), Records::Write(coll));
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/tPlayer_5.dat"), Records::Write(coll)));
     EXPECT_FLOAT_EQ(GameDataKit::GetPlayer()->health(), 10.0f);
 }
 
@@ -157,7 +159,7 @@ TEST_F(SaveFiles, DeletingFromAnEmptyDirectoryWritesNothing) {
 TEST_F(SaveFiles, ADamagedFileIsMovedAsideAndReadAsEmpty) {
     SaveWholeGameFile();
     const std::string damaged("\x0a\x09garbage", 9);
-    engine::Files::WriteAllAtomic(SavePath("/bagItem_5.dat"), damaged);
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/bagItem_5.dat"), damaged));
 
     EXPECT_TRUE(GameDataKit::GetBagItemList().empty());
     EXPECT_EQ(engine::Files::ReadAll(SavePath("/bagItem_5.dat.damaged")), damaged);
@@ -170,9 +172,31 @@ TEST_F(SaveFiles, ADamagedFileIsMovedAsideAndReadAsEmpty) {
     EXPECT_TRUE(engine::Files::Exists(SavePath("/bagItem_5.dat.damaged")));
 }
 
+TEST_F(SaveFiles, IllFormedTextIsCleanedAndEveryRecordKept) {
+    ProtoData::BagItemColl coll;
+    coll.add_unit()->set_id("200101");
+    auto* bad = coll.add_unit();
+    bad->set_id("500605");
+    bad->set_name("Torch QQ");
+    bad->set_number(3);
+    coll.add_unit()->set_id("300801");
+    std::string bytes = coll.SerializeAsString();
+    bytes.replace(bytes.find("QQ"), 2, "\xFF\xC0");
+    ASSERT_FALSE(Records::Parse<ProtoData::BagItemColl>(bytes));
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/bagItem_5.dat"), bytes));
+
+    auto bag = GameDataKit::GetBagItemList();
+    ASSERT_EQ(bag.size(), 3u);
+    EXPECT_EQ(bag[1]->name(), "Torch \uFFFD\uFFFD");
+    EXPECT_EQ(bag[1]->number(), 3);
+    EXPECT_EQ(bag[2]->id(), "300801");
+    EXPECT_TRUE(engine::Log::Contains("read cleaned"));
+    EXPECT_FALSE(std::filesystem::exists(SavePath("/bagItem_5.dat.damaged")));
+}
+
 TEST_F(SaveFiles, ADamagedGameSystemIsKeptAsideAndIsNoFirstRun) {
     engine::Engine::Instance().Reset();
-    engine::Files::WriteAllAtomic(SavePath("/gameSystem.dat"), std::string("\x08", 1));
+    ASSERT_TRUE(engine::Files::WriteAllAtomic(SavePath("/gameSystem.dat"), std::string("\x08", 1)));
     engine::Prefs::SetInt("tipCount", 1);
 
     auto* second = LoadedStore();
@@ -205,6 +229,45 @@ TEST_F(SaveFiles, CoinsAreSpentOnlyWhenThereAreEnoughAndAddedInMemory) {
     EXPECT_TRUE(GameDataKit::ReduceCoin(420));
     EXPECT_EQ(GameDataKit::GetCoin(), 0);
     EXPECT_EQ(StoredCoinsNow(), 0);
+}
+
+// Every write path reports a write that did not reach the disk, and the old file stays whole.
+TEST_F(SaveFiles, AFailedWriteReachesTheCallerAndKeepsTheOldFile) {
+    SaveWholeGameFile();
+    std::vector<std::string> before;
+    for (const auto& f : kGameFileFiles) before.push_back(*engine::Files::ReadAll(SavePath(f)));
+    engine::Files::SetFaultBeforeRename([](const std::string&) { return true; });
+
+    const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
+        {"bag", [&] { return GameDataKit::UpdateAllBagItemList({Stack("200101", 6)}); }},
+        {"equipment", [&] { return GameDataKit::UpdateAllEquipmentItemList({}); }},
+        {"scene items", [&] { return GameDataKit::UpdateAllSceneItem({}); }},
+        {"special", [&] { return GameDataKit::UpdateAllSpecialItem({}); }},
+        {"npc", [&] { return GameDataKit::UpdateAllNPC({}); }},
+        {"letters", [&] { return GameDataKit::UpdateAllLetterStatus({}); }},
+        {"player", [&] { return GameDataKit::UpdatePlayer({}); }},
+        {"game files", [&] { return GameDataKit::UpdateAllGameFileDictionary({}); }},
+        {"game system", [&] { return store->UpdateGameSystem(); }},
+        {"current file", [&] { return store->UpdateCurFileNumber(5); }},
+        {"delete entry", [&] { return store->DeleteGameFileByIndex(5); }},
+    };
+    for (const auto& [name, write] : writes) EXPECT_FALSE(write()) << name;
+    for (size_t i = 0; i < kGameFileFiles.size(); ++i)
+        EXPECT_EQ(engine::Files::ReadAll(SavePath(kGameFileFiles[i])), before[i]) << kGameFileFiles[i];
+    EXPECT_TRUE(GameDataKit::GetGameFileDic().count(5));
+}
+
+TEST_F(SaveFiles, SpendingWhoseWriteFailsPutsTheCoinsBack) {
+    auto* label = engine::GameObject::Create("Coin")->AddComponent<engine::Text>();
+    engine::GameObject::Create("Info")->AddComponent<UIInfoDirector>()->mTCoin = label;
+    Step();
+    engine::Files::SetFaultBeforeRename(
+        [](const std::string& path) { return path.ends_with("gameSystem.dat"); });
+    EXPECT_FALSE(GameDataKit::ReduceCoin(100));
+    EXPECT_EQ(GameDataKit::GetCoin(), 400);
+    EXPECT_EQ(StoredCoinsNow(), 400);
+    EXPECT_EQ(label->text, "400");
+    EXPECT_TRUE(engine::Log::Contains("put back"));
 }
 
 TEST_F(SaveFiles, CurrentGameFileIsWrittenAtOnce) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -112,3 +115,41 @@ TEST(TableCompilerTest, ReportsEveryBadRow) {
     EXPECT_NE(result.errors[0].find("t.tsv:2:"), std::string::npos);
     EXPECT_NE(result.errors[1].find("t.tsv:3:"), std::string::npos);
 }
+
+namespace {
+
+TEST(TableReferences, ADanglingItemIdIsReportedAtItsLineAndColumn) {
+    const std::vector<TableCompiler::Source> sources = {
+        {"TItem", "ID\tType\n200101\tFood\n900301\tStaff\n", "TItem.tsv"},
+        {"HandbookTarget", "ID\tName\tTargetNumber\tOriginList\n300501\tSpear\t1\t2,900301;1,900999;\n",
+         "HandbookTarget.tsv"},
+        {"NPCHandbookTarget", "ID\tName\tOriginList\n500501\tGen\t1,200101;%2,900398;\n",
+         "NPCHandbookTarget.tsv"},
+        {"AppPurchase", "Index\tIapKey\tContent\n0\tpack\t3,200101;\n1\tpack2\t1,100777;\n",
+         "AppPurchase.tsv"},
+        {"Resolve", "ID\tOriginList\n4x\t1,200101;\n", "Resolve.tsv"},
+    };
+    EXPECT_EQ(TableCompiler::CheckReferences(sources),
+              (std::vector<std::string>{
+                  "HandbookTarget.tsv:2:27: error: item 900999 in OriginList is no row of TItem",
+                  "NPCHandbookTarget.tsv:2:24: error: item 900398 in OriginList is no row of TItem",
+                  "AppPurchase.tsv:3:11: error: item 100777 in Content is no row of TItem",
+              }));
+    EXPECT_TRUE(TableCompiler::CheckReferences({sources[0], sources[4]}).empty());
+}
+
+TEST(TableReferences, TheCompilerRefusesToWriteOverItsInput) {
+    auto dir = std::filesystem::temp_directory_path() / ("tablegen-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto tsv = (dir / "TItem.tsv").string();
+    std::ofstream(tsv) << "ID\tType\n200101\tFood\n";
+    std::string command = std::string(TABLEGEN_BINARY) + " " + tsv + " " + tsv + " 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::ifstream in(tsv);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "ID\tType");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

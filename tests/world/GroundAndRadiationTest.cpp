@@ -147,6 +147,25 @@ TEST_F(GroundTest, WaterSwitchesSwimmingOnAndOffOnlyAboveTheVolume) {
     EXPECT_FALSE(motor->inWater);
 }
 
+TEST_F(GroundTest, LeavingOneOfTwoOverlappingVolumesKeepsSwimming) {
+    engine().BeginBuild();
+    BuildPlayer();
+    for (auto* v : {Volume("Lake", {0, 0, 0}, {10, 4, 10}), Volume("River", {8, 0, 0}, {10, 4, 10})}) {
+        v->tag = "Inwater";
+        v->AddComponent<WaterTrigger>();
+    }
+    engine().EndBuild();
+    Step(1, 0.02f);
+    MoveTo({0, 1, 0});
+    Step(2, 0.02f);
+    MoveTo({8, 1, 0});  // out of the lake's side, still in the river
+    Step(2, 0.02f);
+    EXPECT_TRUE(motor->inWater);
+    MoveTo({20, 1, 0});
+    Step(2, 0.02f);
+    EXPECT_FALSE(motor->inWater);
+}
+
 // Three layers (grass, sand, dirt) on a 4 x 4 weight map over a 40 x 40 terrain at the origin.
 TEST_F(GroundTest, GroundLayerUnderAPoint) {
     engine().BeginBuild();

@@ -33,7 +33,9 @@ protected:
         trees = engine::GameObject::Create("TreeManager")->AddComponent<TreeManager>();
         director = engine::GameObject::Create("UIRefreshDirector")->AddComponent<UIRefreshDirector>();
         engine().EndBuild();
-        Step(1, 0.02f);
+        // The trees' first rebuild takes the scene's first frames.
+        Step(3, 0.02f);
+        ASSERT_FALSE(trees->is_refresh);
         director->refreshEvent.Add([this] { items.Renew(); });
     }
 
@@ -74,13 +76,18 @@ TEST_F(RefreshTest, ARefreshRenewsTheWorldBehindTheHiddenOverlayAndPausesIt5Seco
     EXPECT_EQ(items.renewals, 1);
 }
 
-TEST_F(RefreshTest, TheStepsRunInOrderAndTheTreeRebuildReportsDone) {
+TEST_F(RefreshTest, TheStepsRunInOrderAndTheTreeRebuildReportsWhenDone) {
     std::vector<std::string> order;
     director->refreshEvent.Add(
         [&] { order.push_back(director->isRefreshFinish_terrain ? "terrain done" : "terrain pending"); });
     director->refreshEvent.Raise();
-    EXPECT_EQ(order, std::vector<std::string>{"terrain done"});
+    // The rebuild reports two frames later.
+    EXPECT_EQ(order, std::vector<std::string>{"terrain pending"});
     EXPECT_TRUE(director->isRefreshFinish_item);
+    EXPECT_TRUE(trees->is_refresh);
+    Step(2, 0.02f);
+    EXPECT_TRUE(director->isRefreshFinish_terrain);
+    EXPECT_FALSE(trees->is_refresh);
 }
 
 TEST_F(RefreshTest, IgnoredWhileTheTreesRebuildAndASecondRefreshRenewsOnce) {

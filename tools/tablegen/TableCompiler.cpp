@@ -9,9 +9,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "bat/Records.h"
 #include "bat/StaticExcel.pb.h"
+#include "bat/StaticTables.h"
 
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
@@ -161,24 +163,7 @@ std::string KeyText(const Message& record, const FieldDescriptor* key) {
 }  // namespace
 
 const std::vector<std::string>& TableCompiler::Tables() {
-    static const std::vector<std::string> tables = {
-        "TItem",
-        "TDrug",
-        "TFood",
-        "TWeapon",
-        "TArmor",
-        "TTool",
-        "TCar",
-        "TStaff",
-        "TLetter",
-        "HandbookOrigin",
-        "HandbookTarget",
-        "NPCHandbookOrigin",
-        "NPCHandbookTarget",
-        "Resolve",
-        "LanguageUnit",
-        "AppPurchase",
-    };
+    static const std::vector<std::string> tables(kStaticTables.begin(), kStaticTables.end());
     return tables;
 }
 
@@ -277,4 +262,70 @@ TableCompiler::Result TableCompiler::Compile(const std::string& table, std::stri
     }
     if (result.ok()) result.bytes = Records::Write(*collection);
     return result;
+}
+
+namespace {
+
+// The columns that hold lists of "count,id;" entries (alternatives joined by "%").
+const std::map<std::string, std::string, std::less<>> kItemListColumns = {
+    {"HandbookTarget", "OriginList"},
+    {"NPCHandbookTarget", "OriginList"},
+    {"AppPurchase", "Content"},
+    {"Resolve", "OriginList"},
+};
+
+std::optional<size_t> ColumnIndex(std::string_view header, std::string_view name) {
+    auto cells = Compiler::SplitCells(header);
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].raw == name) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> TableCompiler::CheckReferences(const std::vector<Source>& sources) {
+    std::vector<std::string> errors;
+    std::set<std::string, std::less<>> items;
+    for (const auto& source : sources) {
+        if (source.table != "TItem") continue;
+        auto lines = SplitLines(source.text);
+        if (lines.empty()) continue;
+        auto id = ColumnIndex(lines[0], "ID");
+        for (size_t i = 1; id && i < lines.size(); ++i) {
+            auto cells = Compiler::SplitCells(lines[i]);
+            if (*id < cells.size()) items.emplace(cells[*id].raw);
+        }
+    }
+    for (const auto& source : sources) {
+        auto column = kItemListColumns.find(source.table);
+        if (column == kItemListColumns.end()) continue;
+        auto lines = SplitLines(source.text);
+        if (lines.empty()) continue;
+        auto index = ColumnIndex(lines[0], column->second);
+        if (!index) continue;  // the table's own compile reports a missing column
+        for (size_t i = 1; i < lines.size(); ++i) {
+            auto cells = Compiler::SplitCells(lines[i]);
+            if (*index >= cells.size()) continue;
+            const Cell& cell = cells[*index];
+            size_t start = 0;
+            while (start < cell.raw.size()) {
+                size_t end = cell.raw.find_first_of(";%", start);
+                if (end == std::string_view::npos) end = cell.raw.size();
+                std::string_view entry = cell.raw.substr(start, end - start);
+                size_t comma = entry.find(',');
+                if (comma != std::string_view::npos) {
+                    std::string_view item = entry.substr(comma + 1);
+                    if (!items.count(item)) {
+                        size_t offset = cell.offset + start + comma + 1;
+                        errors.push_back(source.file + ":" + std::to_string(i + 1) + ":" +
+                                         std::to_string(Compiler::Column(lines[i], offset)) +
+                                         ": error: item " + std::string(item) + " in " + column->second +
+                                         " is no row of TItem");
+                    }
+                }
+                start = end + 1;
+            }
+        }
+    }
+    return errors;
 }

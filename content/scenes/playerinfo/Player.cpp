@@ -8,11 +8,16 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Grayscale.h"
+#include "engine/render/Light.h"
+#include "engine/render/NoiseAndGrain.h"
 #include "player/AttributesManager.h"
 #include "player/AttributesXmlReader.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
+#include "player/NightVisionEffect.h"
 #include "player/PlayStatusControl.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerObserver.h"
@@ -45,12 +50,40 @@ engine::Transform* Child(GameObject* parent, const char* name, engine::Vector3 l
     return go->transform();
 }
 
+template <typename T>
+void AddOff(GameObject* go) {
+    go->AddComponent<T>()->SetEnabled(false);
+}
+
+// The view the later parts reach by path: Head/Pivot/WeaponsCamera holds the main camera, its
+// effects (all off until something switches them on) and the held-item holder "Weapons"; the
+// movement builder adds the camera's "UnderWaterEffect".
+void BuildView(GameObject* head) {
+    auto* pivot = Child(head, "Pivot", {0.0f, 0.0f, 0.0f})->gameObject();
+    auto* cameraObj = Child(pivot, "WeaponsCamera", {0.0f, 0.0f, 0.0f})->gameObject();
+    cameraObj->tag = "MainCamera";
+    cameraObj->AddComponent<engine::Camera>();
+    AddOff<NightVisionEffect>(cameraObj);
+    AddOff<engine::NoiseAndGrain>(cameraObj);
+    AddOff<engine::Grayscale>(cameraObj);
+
+    // The torch view lights the first light under the camera.
+    auto* torch = Child(cameraObj, "TorchLight", {0.0f, 0.0f, 0.0f})->gameObject();
+    auto* light = torch->AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->range = 12.0f;
+    light->SetEnabled(false);
+
+    auto* weapons = Child(cameraObj, "Weapons", {0.0f, 0.0f, 0.0f})->gameObject();
+    weapons->AddComponent<engine::AudioSource>()->playOnAwake = false;
+}
+
 }  // namespace
 
 void BuildPlayer() {
     BuildAttributes();
 
-    auto* player = GameObject::Create("Player");
+    auto* player = GameObject::Create("FPS Character");
     player->tag = "Player";
     player->transform()->SetPosition({0.0f, 15.0f, 0.0f});
     auto* controller = player->AddComponent<engine::CharacterController>();
@@ -74,7 +107,8 @@ void BuildPlayer() {
     info->start = Child(player, "start", {0.0f, 0.6f, 0.0f});
     info->end = Child(player, "end", {0.0f, -0.6f, 0.6f});
     info->Head = Child(player, "Head", {0.0f, 0.6f, 0.0f})->gameObject();
-    BuildPlayerMotion(player);
+    BuildView(info->Head.get());
+    BuildPlayerMotion(player);  // after the camera: it adds "UnderWaterEffect" under it
 }
 
 }  // namespace content::playerinfo

@@ -313,20 +313,22 @@ int CellKey(const Vector3& p) {
     return x + 5 * z;
 }
 
+// The tree carries its size as its scale, so the fellable copy that a blow puts in its place
+// (same position, rotation and scale) is as big.
 void BuildTree(Transform* parent, const WorldMap::Node& n) {
-    const float s = n.scale;
     auto* tree = Child(parent, "Tree", n.position - kCorner);
     tree->tag = "Tree";
     tree->transform()->SetLocalEulerAngles({0.0f, n.yaw, 0.0f});
+    tree->transform()->SetLocalScale(Vector3(n.scale));
     auto* c = tree->AddComponent<engine::CapsuleCollider>();
-    c->SetRadius(0.35f * s);
-    c->SetHeight(7.0f * s);
-    c->SetCenter({0.0f, 3.5f * s, 0.0f});
-    auto* trunk = Child(tree->transform(), "Trunk", {0.0f, 2.5f * s, 0.0f});
-    trunk->transform()->SetLocalScale({0.6f * s, 2.5f * s, 0.6f * s});
+    c->SetRadius(0.35f);
+    c->SetHeight(7.0f);
+    c->SetCenter({0.0f, 3.5f, 0.0f});
+    auto* trunk = Child(tree->transform(), "Trunk", {0.0f, 2.5f, 0.0f});
+    trunk->transform()->SetLocalScale({0.6f, 2.5f, 0.6f});
     Show(trunk, PrimitiveType::Cylinder, {0.40f, 0.27f, 0.15f, 1.0f});
-    auto* crown = Child(tree->transform(), "Crown", {0.0f, 6.0f * s, 0.0f});
-    crown->transform()->SetLocalScale(Vector3(4.0f * s));
+    auto* crown = Child(tree->transform(), "Crown", {0.0f, 6.0f, 0.0f});
+    crown->transform()->SetLocalScale(Vector3(4.0f));
     Show(crown, PrimitiveType::Sphere, {0.18f, 0.42f, 0.16f, 1.0f});
 }
 

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "TsvTable.h"
+#include "bat/StaticTables.h"
+#include "player/PlayerTextIds.h"
+#include "ui/UITextIds.h"
 
 namespace {
 
@@ -40,10 +43,8 @@ struct Entry {
 class ShippedTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"TItem", "TDrug", "TFood", "TWeapon", "TArmor", "TTool", "TCar", "TStaff",
-                                 "TLetter", "HandbookOrigin", "HandbookTarget", "NPCHandbookOrigin",
-                                 "NPCHandbookTarget", "Resolve", "LanguageUnit", "AppPurchase"})
-            tables[name] = TsvTable::Load(ShippedTablesFolder(), name);
+        for (auto name : kStaticTables)
+            tables[std::string(name)] = TsvTable::Load(ShippedTablesFolder(), std::string(name));
     }
 
     const TsvTable& T(const std::string& name) { return tables.at(name); }
@@ -419,7 +420,10 @@ TEST_F(ShippedTables, LettersAndShopEntriesAreComplete) {
 }
 
 TEST_F(ShippedTables, EveryTextTheCodeAsksForIsThere) {
-    std::vector<int> ids = {1017, 1025, 1030, 1031, 20027, 20028};
+    // The code's own lists, then ids of screens still to come.
+    std::vector<int> ids(PlayerTextIds::kPlayerTextIds.begin(), PlayerTextIds::kPlayerTextIds.end());
+    ids.insert(ids.end(), UITextIds::kUITextIds.begin(), UITextIds::kUITextIds.end());
+    for (int id : {1017, 1025, 1030, 1031, 20027, 20028}) ids.push_back(id);
     for (int id = 20014; id <= 20025; ++id) ids.push_back(id);
     for (int id = 20100; id <= 20122; ++id) ids.push_back(id);
     for (int id = 30001; id <= 30013; ++id) ids.push_back(id);

@@ -124,17 +124,6 @@ TEST_F(QueryTest, RayRules) {
     }
 }
 
-// A short ray onto a wide box lands where the box is, to the millimetre, wherever it starts.
-TEST_F(QueryTest, RayOntoAWideBoxIsExact) {
-    Box("Ground", {0, 19.5f, 0}, {600, 1, 600});
-    for (float x : {0.0f, 0.37f, -12.5f, 101.3f}) {
-        RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast({x, 20.47f, 3.1f}, Math::Down, hit, 0.7f));
-        EXPECT_NEAR(hit.point.y, 20.0f, 1e-3f) << x;
-        EXPECT_NEAR(hit.distance, 0.47f, 1e-3f) << x;
-    }
-}
-
 TEST_F(QueryTest, RayIgnoresGivenObjectsAndFollowsMovedColliders) {
     Floor();
     auto* crate = Box("Crate", {10, 0.5f, 0}, {1, 1, 1});

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/playerinfo/Cars.h"
 #include "content/scenes/playerinfo/Hud.h"
@@ -16,6 +17,8 @@
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/physics/TerrainData.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "inventory/UIBagDirector.h"
@@ -48,9 +51,14 @@ protected:
         ASSERT_TRUE(UserDataControl::isExcelLoad);
 
         engine().BeginBuild();
+        // Flat ground as the play world has it: a heightfield.
         auto* ground = engine::GameObject::Create("Ground");
-        ground->transform()->SetPosition({0, kFloor - 0.5f, 0});
-        ground->AddComponent<engine::BoxCollider>()->SetSize({600, 1, 600});
+        ground->transform()->SetPosition({-300, kFloor, -300});
+        auto terrain = std::make_shared<engine::TerrainData>();
+        terrain->SetHeightmapResolution(5);
+        terrain->SetSize({600, 10, 600});
+        terrain->SetHeights(0, 0, 5, 5, std::vector<float>(25, 0.0f));
+        ground->AddComponent<engine::TerrainCollider>()->SetTerrainData(terrain);
 
         player = engine::GameObject::Create("Player");
         player->tag = "Player";

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct BadArgs {
+    const char* name;
+    std::vector<std::string> args;
+    const char* errorPart;
+};
+
+class CommandLineErrors : public testing::TestWithParam<BadArgs> {};
+
+TEST_P(CommandLineErrors, OneLineErrorNamingTheArgument) {
+    auto line = CommandLine::Parse(GetParam().args);
+    EXPECT_FALSE(line.ok());
+    EXPECT_NE(line.error.find(GetParam().errorPart), std::string::npos) << line.error;
+    EXPECT_EQ(line.error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    testing::Values(
+        BadArgs{"Unknown", {"--fly"}, "'--fly'"}, BadArgs{"FramesWord", {"--frames", "abc"}, "'abc'"},
+        BadArgs{"FramesNegative", {"--frames", "-5"}, "'-5'"},
+        BadArgs{"FramesTrailing", {"--frames=12x"}, "'12x'"},
+        BadArgs{"FramesMissing", {"--frames"}, "--frames needs N"},
+        BadArgs{"DataEmpty", {"--data="}, "--data needs a folder"},
+        BadArgs{"SwitchWithValue", {"--help=1"}, "takes no value"},
+        BadArgs{"LaterArgument", {"--headless", "stray"}, "'stray'"},
+        BadArgs{"SeedTooLarge", {"--seed", "4294967296"}, "'4294967296'"},
+        BadArgs{"ScreenshotHeadless", {"--headless", "--screenshot", "a.png"}, "needs the window"},
+        BadArgs{"ScreenshotNoFrames", {"--screenshot", "a.png", "--frames", "0"}, "at least one frame"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, TakesEveryFlagInBothForms) {
+    auto line = CommandLine::Parse({"--frames", "30", "--data=/d", "--save-dir", "/s", "--headless"});
+    ASSERT_TRUE(line.ok()) << line.error;
+    EXPECT_EQ(line.frames, 30);
+    EXPECT_EQ(line.dataDir, "/d");
+    EXPECT_EQ(line.saveDir, "/s");
+    EXPECT_FALSE(line.help);
+    EXPECT_EQ(CommandLine::Parse({}).frames, -1);
+}
+
+TEST(CommandLine, UsageListsEveryFlag) {
+    auto usage = CommandLine::Usage();
+    for (const char* flag :
+         {"--headless", "--frames N", "--data DIR", "--save-dir DIR", "--help", "--version"})
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+// The real binary, for what only the process shows: its exit codes.
+int ExitCodeOf(const std::string& args) {
+    std::string command = std::string(SURVIVAL_BINARY) + " " + args + " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SurvivalBinary, ExitCodes) {
+    auto home = std::filesystem::temp_directory_path() / ("survival-cli-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home / "empty");
+    std::string saves = "--save-dir " + (home / "saves").string();
+    EXPECT_EQ(ExitCodeOf("--help"), 0);
+    EXPECT_EQ(ExitCodeOf("--version"), 0);
+    EXPECT_EQ(ExitCodeOf("--frames abc"), 2);
+    EXPECT_EQ(ExitCodeOf("--frames -5"), 2);
+    EXPECT_EQ(ExitCodeOf("--bogus"), 2);
+    EXPECT_EQ(ExitCodeOf("--headless --frames 40 " + saves), 0);
+    EXPECT_EQ(ExitCodeOf("--headless --frames 40 " + saves + " --data " + (home / "empty").string()), 1);
+    std::filesystem::remove_all(home);
+}
+
+}  // namespace
