@@ -25,8 +25,9 @@ struct ScriptCommand {
         NewGame,     // count (coin-shop entry of the starting pack, -1 for none)
         Continue,    // count (game-file index)
         Save,
-        Hurt,   // count (damage)
-        Clock,  // value.x (clock speed)
+        Hurt,      // count (damage)
+        Clock,     // value.x (clock speed)
+        SpawnCar,  // name (the car's table name), value (x, z), count (yaw in degrees)
     };
 
     Kind kind = Kind::Frames;

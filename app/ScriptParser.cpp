@@ -290,6 +290,19 @@ bool Clock(Line& line, Context&, ScriptCommand& out) {
     return v.has_value();
 }
 
+// A car of the car table on the ground at X, Z, facing YAW degrees.
+bool SpawnCar(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(4, "spawncar NAME X Z YAW")) return false;
+    out.name = line.arg(0).text;
+    if (out.name.empty()) return line.Fail("spawncar needs a car's name");
+    auto x = line.Number(1, -500.0, 500.0, "x");
+    auto z = line.Number(2, -500.0, 500.0, "z");
+    auto yaw = line.Number(3, -360.0, 360.0, "the yaw");
+    out.value = {static_cast<float>(x.value_or(0.0)), static_cast<float>(z.value_or(0.0))};
+    out.count = std::lround(yaw.value_or(0.0));
+    return x && z && yaw;
+}
+
 struct Verb {
     const char* name;
     Kind kind;
@@ -316,6 +329,7 @@ constexpr Verb kVerbs[] = {
     {"hurt", Kind::Hurt, Hurt},
     {"save", Kind::Save, Save},
     {"clock", Kind::Clock, Clock},
+    {"spawncar", Kind::SpawnCar, SpawnCar},
 };
 
 bool ParseInto(Line& line, Context& context, ScriptCommand& out) {

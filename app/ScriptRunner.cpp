@@ -18,15 +18,20 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchPad.h"
+#include "player/CarSaveDataControl.h"
 #include "player/PlayerInfo.h"
+#include "world/SceneItemControl.h"
 #include "world/SceneWeatherControl.h"
 
 namespace {
@@ -163,6 +168,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             if (!SceneWeatherControl::mInstance) return Fail(c, "clock: this scene has no clock");
             SceneWeatherControl::mInstance->SPEED = c.value.x;
             return true;
+        case Kind::SpawnCar:
+            return SpawnCar(c);
     }
     return Fail(c, "this command cannot run");
 }
@@ -380,5 +387,27 @@ bool ScriptRunner::Save(const ScriptCommand& c) {
             return Fail(c, fmt::format("save: still waiting for the world after {} s", kTableWaitSeconds));
         Frame();
     }
+    return true;
+}
+
+// As the spawner makes a new car: its template on the ground, with a record of its own.
+bool ScriptRunner::SpawnCar(const ScriptCommand& c) {
+    if (!engine::GameObject::FindWithTag("Player")) return Fail(c, "spawncar: this scene has no player");
+    std::string id;
+    for (const auto& row : GameDataKit::GetCarList())
+        if (row->name() == c.name) id = row->id();
+    auto original = engine::Resources::Load<engine::ObjectTemplate>(
+        SceneItemControl::TemplatePath(SceneItemType::car, c.name));
+    if (id.empty() || !original) return Fail(c, fmt::format("spawncar: there is no car \"{}\"", c.name));
+    const float yaw = static_cast<float>(c.count);
+    engine::Vector3 at(c.value.x, 0.0f, c.value.y);
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(at + engine::Vector3(0.0f, 200.0f, 0.0f), engine::Math::Down, hit, 300.0f,
+                                 engine::LayerMask::DefaultRaycastLayers,
+                                 engine::QueryTriggerInteraction::Ignore))
+        at = hit.point + engine::Vector3(0.0f, 0.3f, 0.0f);
+    auto* car = original->Instantiate(at, engine::Math::Euler(0.0f, yaw, 0.0f));
+    std::shared_ptr<ProtoData::SpecialData> record;
+    if (auto* save = car->GetComponent<CarSaveDataControl>()) save->Init_new(std::stoi(id), record);
     return true;
 }

@@ -78,6 +78,7 @@ private:
     bool Continue(const ScriptCommand& c);
     bool Hurt(const ScriptCommand& c);
     bool Save(const ScriptCommand& c);
+    bool SpawnCar(const ScriptCommand& c);
     bool WaitForTables(const ScriptCommand& c);
     // Why a press at `point` would miss `target`; empty when it lands on it.
     std::string Covering(engine::GameObject* target, engine::Vector2 point) const;

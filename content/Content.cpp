@@ -6,6 +6,7 @@
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/BagItemTemplates.h"
+#include "content/templates/CarTemplates.h"
 #include "content/templates/CreatureTemplates.h"
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HudTemplates.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterWorldItemTemplates();
     RegisterPlayerWeaponTemplates();
     RegisterCreatureTemplates();
+    RegisterCarTemplates();
     RegisterWeatherTemplates();
     RegisterGatheringTemplates();
     RegisterPlayerInfoScene();

@@ -35,6 +35,9 @@
 #include "inventory/UIBagDirector.h"
 #include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
+#include "player/CarBaseLogic.h"
+#include "player/CarControl.h"
+#include "player/CarSaveDataControl.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
 #include "player/ItemSticker.h"
@@ -167,6 +170,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddMapAndSettings(snap);
     AddDebugTools(snap);
     AddCreatures(snap);
+    AddCars(snap);
     return snap;
 }
 
@@ -555,4 +559,31 @@ void SnapshotBuilder::AddCreatures(snapshot::GameSnapshot& snap) {
             for (auto* item : root->GetComponentsInChildren<SceneItemControl>())
                 if (item->InitType == SceneItemControl::InitType_Loose) ++loose;
     out.set_dropped_items(loose);
+}
+
+void SnapshotBuilder::AddCars(snapshot::GameSnapshot& snap) {
+    const auto* player = engine::GameObject::FindWithTag("Player");
+    for (auto* go : engine::GameObject::FindGameObjectsWithTag("Car")) {
+        const auto* car = go->GetComponent<CarBaseLogic>();
+        if (!car) continue;
+        auto& out = *snap.add_cars();
+        out.set_id(car->m_carData->id());
+        out.set_name(car->m_carData->name());
+        if (const auto* save = go->GetComponent<CarSaveDataControl>())
+            out.set_special_id(save->m_specialData->specialid());
+        Fill(*out.mutable_position(), go->transform()->position());
+        out.set_fuel(car->m_carData->oilmass());
+        out.set_durability(car->m_carData->durable());
+        out.set_driven(car->IsDrive);
+        out.set_seated(player && player->transform()->IsChildOf(go->transform()));
+        out.set_engine_on(car->car_actived);
+        if (const auto* control = car->carcontrol.get()) {
+            out.set_speed(control->Speed);
+            out.set_gear(control->CurrentGear);
+        }
+        out.set_icon(static_cast<snapshot::Car::Icon>(car->mcarTriggerState));
+        if (car->mcarTriggerState != carTriggerState::notrigger)
+            Fill(*out.mutable_icon_point(), car->IconScreenPoint());
+        out.set_blast(car->IsCarBlast);
+    }
 }

@@ -30,4 +30,5 @@ private:
     static void AddLetters(snapshot::GameSnapshot& snap);
     static void AddMapAndSettings(snapshot::GameSnapshot& snap);
     static void AddDebugTools(snapshot::GameSnapshot& snap);
+    static void AddCars(snapshot::GameSnapshot& snap);
 };

@@ -25,6 +25,9 @@ public:
     void SaveCarItemData();
     void GetSpecialID();
 
+    // "drive,oil,durability".
+    static std::string StateText(bool drive, int oil, int durable);
+
 private:
     bool subscribed = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "inventory/UIBagDirector.h"
 #include "player/AttributesManager.h"
+#include "player/CarBaseLogic.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
@@ -161,6 +162,8 @@ void PlayerInfo::Counthunger() {
 
 void PlayerInfo::Death() {
     isDead = true;
+    if (m_characterGlobleInfo && m_characterGlobleInfo->isDrive && m_characterGlobleInfo->cur_carBase)
+        m_characterGlobleInfo->cur_carBase->EndDrive();
     if (auto* debuffs = GetComponent<DeBuffControl>()) debuffs->AllRemoveDebuff();
     if (auto* weapon = GetComponentInChildren<Weapon>()) weapon->isfire = false;
     if (auto* reminder = GetComponent<Reminder>()) reminder->CancelReminder();

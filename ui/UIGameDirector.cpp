@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UINPCDirector.h"
+#include "player/CarBaseLogic.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
 #include "player/JoyStickManager.h"
@@ -423,6 +424,17 @@ void UIGameDirector::CarUI_Off() {
     ShowOwner(CarOffBtn, false);
     ShowOwner(CarOnBtn, false);
     Show(shortCutCanvas, true);
+}
+
+void UIGameDirector::OnMainCarOnBtnPressed() {
+    if (!ray_car) return;
+    if (auto* car = ray_car->GetComponent<CarBaseLogic>()) car->StartDrive();
+}
+
+void UIGameDirector::OnMainCarOffBtnPressed() {
+    if (!m_player) return;
+    auto* info = m_player->GetComponent<CharacterGlobleInfo>();
+    if (info && info->cur_carBase) info->cur_carBase->EndDrive();
 }
 
 void UIGameDirector::HideDynicButton() {

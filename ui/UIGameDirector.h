@@ -132,6 +132,9 @@ public:
     void UIAction_Normal();
     void CarUI_On();
     void CarUI_Off();
+    // Into the car the aim check chose last, out of the car driven.
+    void OnMainCarOnBtnPressed();
+    void OnMainCarOffBtnPressed();
     void HideDynicButton();
 
     // The clock and the day as the HUD shows them: hours, a colon and two-digit minutes.

@@ -2,6 +2,7 @@
 
 #include "content/scenes/Settings.h"
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Cars.h"
 #include "content/scenes/playerinfo/Creatures.h"
 #include "content/scenes/playerinfo/DebugTools.h"
 #include "content/scenes/playerinfo/Gathering.h"
@@ -35,6 +36,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildGathering();
     playerinfo::BuildRecording();
     playerinfo::BuildDebugTools();
+    playerinfo::BuildCars();
 }
 
 void RegisterPlayerInfoScene() {

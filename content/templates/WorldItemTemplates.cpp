@@ -17,8 +17,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "player/CarBaseLogic.h"
-#include "player/CarSaveDataControl.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneItemIconShow.h"
 
@@ -48,15 +46,13 @@ const KindLook kArmor{
     SceneItemType::armor, engine::PrimitiveType::Cube, {0.5f, 0.25f, 0.4f}, {0.35f, 0.45f, 0.25f, 1}, 2.0f};
 const KindLook kTool{
     SceneItemType::tool, engine::PrimitiveType::Cube, {0.3f, 0.2f, 0.45f}, {0.95f, 0.8f, 0.2f, 1}, 1.5f};
-const KindLook kCar{
-    SceneItemType::car, engine::PrimitiveType::Cube, {1.8f, 1.4f, 4.2f}, {0.2f, 0.35f, 0.7f, 1}, 1200.0f};
 const KindLook kStaff{
     SceneItemType::staff, engine::PrimitiveType::Cube, {0.4f, 0.3f, 0.4f}, {0.55f, 0.4f, 0.25f, 1}, 1.0f};
 
 // The mesh sits on a child, so the item's own scale stays 1 and its trigger keeps its radius.
 void BuildItem(engine::GameObject& root, const KindLook& look,
                const std::shared_ptr<engine::Material>& material) {
-    root.tag = look.type == SceneItemType::car ? "Car" : "SceneItem";
+    root.tag = "SceneItem";
     auto* model = engine::GameObject::Create("Model");
     model->transform()->SetParent(root.transform(), false);
     model->transform()->SetLocalScale(look.size);
@@ -68,9 +64,6 @@ void BuildItem(engine::GameObject& root, const KindLook& look,
     body->SetMass(look.mass);
     body->SetFreezeRotation(true);
     root.AddComponent<SceneItemControl>();
-    if (look.type != SceneItemType::car) return;
-    root.AddComponent<CarBaseLogic>();
-    root.AddComponent<CarSaveDataControl>();
 }
 
 template <typename Coll>
@@ -101,7 +94,6 @@ void RegisterWorldItemTemplates() {
     RegisterKind<ProtoData::TWeaponColl>("TWeapon", kWeapon);
     RegisterKind<ProtoData::TArmorColl>("TArmor", kArmor);
     RegisterKind<ProtoData::TToolColl>("TTool", kTool);
-    RegisterKind<ProtoData::TCarColl>("TCar", kCar);
     RegisterKind<ProtoData::TStaffColl>("TStaff", kStaff);
 
     engine::Resources::Register(SceneItemIconShow::kPickUpIconPath,

@@ -74,6 +74,7 @@ const Case kCases[] = {
     {"HurtNothing", "hurt 0\n", 2, "the damage must be a whole number from 1 to 100000"},
     {"SaveWithAName", "save farm\n", 2, "save takes no arguments (usage: save)"},
     {"NegativeClockSpeed", "clock -1\n", 2, "the clock speed must be a number from 0 to 1000"},
+    {"CarWithoutPlace", "spawncar Sedan\n", 2, "spawncar takes 4 arguments (usage: spawncar NAME X Z YAW)"},
     // Failed runs.
     {"MissingWidget", "newgame\ntap Canvas-main/NoSuchBtn\n", 1,
      "t.script:2: tap: the scene has no object Canvas-main/NoSuchBtn"},
@@ -91,6 +92,7 @@ const Case kCases[] = {
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
     {"SaveOutsidePlay", "save\n", 1, "t.script:1: save: there is no play scene to save"},
     {"ClockOutsidePlay", "clock 20\n", 1, "clock: this scene has no clock"},
+    {"UnknownCar", "newgame\nspawncar Tank 0 0 0\n", 1, "spawncar: there is no car \"Tank\""},
     // And one that holds.
     {"Passes", "# boot\nframes 2  # two more\nexpect scene == \"Start\"\n", 0,
      "t.script: passed in 3 frames"},

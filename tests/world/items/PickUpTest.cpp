@@ -139,8 +139,10 @@ TEST_F(WorldItemTest, FirstFrameAndSettling) {
     EXPECT_NE(drug->GetComponent<engine::Rigidbody>(), nullptr);
     StepSeconds(1.0f);
     EXPECT_EQ(drug->GetComponent<engine::Rigidbody>(), nullptr);
-    ASSERT_NE(car->GetComponent<engine::Rigidbody>(), nullptr);
-    EXPECT_TRUE(car->GetComponent<engine::Rigidbody>()->IsSleeping());
+    // A real car parks its body itself (kinematic) before the item's settling puts it to sleep.
+    auto* carBody = car->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(carBody, nullptr);
+    EXPECT_TRUE(carBody->IsSleeping() || carBody->isKinematic());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/templates/CarTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 #include "data/UserDataControl.h"
@@ -36,6 +37,7 @@ protected:
         EngineTest::SetUp();
         content::RegisterHudTemplates();
         content::RegisterWorldItemTemplates();
+        content::RegisterCarTemplates();
         UIBagDirector::curBagItemList.clear();
 
         engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/playerinfo/Saving.h"
+#include "content/templates/CarTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 #include "data/GameDataKit.h"
 #include "data/GameSaveDirector.h"
@@ -48,6 +49,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::RegisterWorldItemTemplates();
+        content::RegisterCarTemplates();
         engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
         for (int i = 0; i < 60 && !UserDataControl::isExcelLoad; ++i) Step();
         ASSERT_TRUE(UserDataControl::isExcelLoad);
@@ -151,7 +153,9 @@ protected:
     static std::vector<SceneItemControl*> Cars() {
         std::vector<SceneItemControl*> cars;
         for (auto* go : engine::GameObject::FindGameObjectsWithTag("Car"))
-            if (!go->IsDestroyed()) cars.push_back(go->GetComponent<SceneItemControl>());
+            // A car's solid parts carry its tag too; the car is the one with the item component.
+            if (!go->IsDestroyed() && go->GetComponent<SceneItemControl>())
+                cars.push_back(go->GetComponent<SceneItemControl>());
         return cars;
     }
 
