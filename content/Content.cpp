@@ -5,7 +5,9 @@
 #include "content/scenes/playerinfo/World.h"
 #include "content/templates/BagItemTemplates.h"
 #include "content/templates/GatheringTemplates.h"
+#include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/ResolveTemplates.h"
 #include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
@@ -17,6 +19,8 @@ void RegisterAll() {
     RegisterWorldItemTemplates();
     RegisterWeatherTemplates();
     RegisterGatheringTemplates();
+    RegisterHandbookTemplates();
+    RegisterResolveTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     playerinfo::RegisterWorldTemplates();

@@ -2,9 +2,11 @@
 
 #include "content/scenes/playerinfo/BagScreen.h"
 #include "content/scenes/playerinfo/Gathering.h"
+#include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Resolve.h"
 #include "content/scenes/playerinfo/Saving.h"
 #include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
@@ -18,6 +20,8 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildBagScreen();
+    playerinfo::BuildHandbook();
+    playerinfo::BuildResolve();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();

@@ -4,10 +4,14 @@
 #include <string>
 
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Resolve.h"
 #include "content/templates/BagItemTemplates.h"
+#include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/ResolveTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 #include "data/GameDataKit.h"
 #include "data/UserDataControl.h"
@@ -34,6 +38,8 @@ protected:
         content::RegisterHudTemplates();
         content::RegisterWorldItemTemplates();
         content::RegisterBagItemTemplates();
+        content::RegisterHandbookTemplates();
+        content::RegisterResolveTemplates();
         UIBagDirector::ClearStaticData();
         engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
         for (int i = 0; i < 60 && !UserDataControl::isExcelLoad; ++i) Step();
@@ -61,6 +67,8 @@ protected:
         ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
         content::playerinfo::BuildHud();
         content::playerinfo::BuildBagScreen();
+        content::playerinfo::BuildHandbook();
+        content::playerinfo::BuildResolve();
         content::playerinfo::BuildPlayer();
         player = engine::GameObject::FindWithTag("Player");
         player->transform()->SetPosition({0, 1.05f, 0});
