@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "inventory/UIBagDirector.h"
+#include "inventory/UICampfireDirector.h"
 #include "inventory/UINPCDirector.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
@@ -147,6 +148,7 @@ void UIGameDirector::SetCanvasMode(const std::string& name) {
         curUIModle = UIModle::campfire;
         Show(shortCutCanvas, false);
         SetBagModle(BagModle::campfire);
+        if (UICampfireDirector::mInstance) UICampfireDirector::mInstance->Init();
     } else if (name == "Canvas-notebook") {
         curUIModle = UIModle::notebook;
         Show(shortCutCanvas, false);

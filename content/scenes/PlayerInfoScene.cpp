@@ -1,6 +1,7 @@
 #include "content/scenes/PlayerInfoScene.h"
 
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Campfire.h"
 #include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/Hud.h"
@@ -22,6 +23,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildBagScreen();
     playerinfo::BuildHandbook();
     playerinfo::BuildResolve();
+    playerinfo::BuildCampfire();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Campfire.h"
 #include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
@@ -69,6 +70,7 @@ protected:
         content::playerinfo::BuildBagScreen();
         content::playerinfo::BuildHandbook();
         content::playerinfo::BuildResolve();
+        content::playerinfo::BuildCampfire();
         content::playerinfo::BuildPlayer();
         player = engine::GameObject::FindWithTag("Player");
         player->transform()->SetPosition({0, 1.05f, 0});
