@@ -1,0 +1,49 @@
+#include <clocale>
+#include <string>
+
+#include "inventory/UILockerDirector.h"
+#include "tests/inventory/BagFixture.h"
+
+namespace {
+
+using LockerContentTest = BagTest;
+
+TEST_F(LockerContentTest, RoundTripsInAnyLocale) {
+    EXPECT_EQ(UILockerDirector::WriteItemlist({}), "");
+    EXPECT_TRUE(UILockerDirector::ReadItemlist("").empty());
+
+    auto stack = std::make_shared<ProtoData::BagItem>();
+    stack->set_index_(0);
+    stack->set_id("200401");
+    stack->set_name("Raw Meat");
+    stack->set_type("Food");
+    stack->set_number(2);
+    stack->set_fresh(70);
+    stack->set_weight(0.5f);
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a comma locale where one is installed
+    const std::string text = UILockerDirector::WriteItemlist({stack});
+    auto back = UILockerDirector::ReadItemlist(text);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(text, "0,200401,Raw Meat,Food,2,0,0,70,0.5;");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->weight(), 0.5f);
+    EXPECT_EQ(back[0]->number(), 2);
+}
+
+TEST_F(LockerContentTest, BadEntriesAreSkippedAndTheRestKept) {
+    const std::string text =
+        "0,200401,Raw Meat,Food,2,0,0,70,0.5;"  // kept
+        "1,200401,Raw Meat,Food,x,0,0,70,0.5;"  // a count that is no number
+        "2,200401,Raw Meat,Food,2,0,0;"         // fields missing
+        "3,999999,Nothing,Food,1,0,0,70,0;"     // unknown item
+        "42,200401,Raw Meat,Food,1,0,0,70,0;"   // past the last cell
+        "0,200403,Fish,Food,1,0,0,70,0;"        // a cell already taken
+        "5,200403,Fish,Food,1,0,0,70,0,5";      // not closed
+    auto items = UILockerDirector::ReadItemlist(text);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->index_(), 0);
+}
+
+}  // namespace
