@@ -1,5 +1,6 @@
 #include "inventory/UILockerDirector.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "data/GameDataKit.h"
 #include "engine/Log.h"
 #include "inventory/RecordLists.h"
+#include "inventory/UIBagDirector.h"
+#include "ui/UIGameDirector.h"
 
 namespace {
 
@@ -40,12 +43,102 @@ void UILockerDirector::Awake() {
 }
 
 void UILockerDirector::OnDestroy() {
+    WriteBack();
     if (mInstance == this) mInstance = nullptr;
 }
 
-void UILockerDirector::LockerToBag(std::shared_ptr<ProtoData::BagItem> /*_data*/) {}
+void UILockerDirector::CallBackForLockerUIBtn(InstallSaveDataControl* _data) {
+    if (isOpen) {
+        Exit();
+        return;
+    }
+    if (!_data) return;
+    InstallSaveData = _data;
+    Parse_Itemlist(_data->m_specialData->data());
+    isOpen = true;
+    if (UIGameDirector::mInstance) UIGameDirector::mInstance->ToLockerView();
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->bagModle = BagModle::locker;
+}
 
-void UILockerDirector::BagToLocker(std::shared_ptr<ProtoData::BagItem> /*_data*/) {}
+void UILockerDirector::Exit() {
+    OnLockerCanvasLeft();
+    if (UIGameDirector::mInstance && UIGameDirector::mInstance->curUIModle == UIModle::locker)
+        UIGameDirector::mInstance->ToMainView();
+}
+
+void UILockerDirector::OnLockerCanvasLeft() {
+    if (!isOpen) return;
+    WriteBack();
+    isOpen = false;
+    InstallSaveData = nullptr;
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->bagModle = BagModle::bag;
+}
+
+// The text follows every move, so a visit that ends any other way loses nothing.
+void UILockerDirector::WriteBack() {
+    if (isOpen && InstallSaveData) InstallSaveData->m_specialData->set_data(WriteItemlist(curLockerItemList));
+}
+
+int UILockerDirector::FirstEmptyCell() const {
+    for (int cell = 0; cell < lockerNumber; ++cell)
+        if (std::none_of(curLockerItemList.begin(), curLockerItemList.end(),
+                         [cell](const auto& s) { return s->index_() == cell; }))
+            return cell;
+    return -1;
+}
+
+void UILockerDirector::BagToLocker(std::shared_ptr<ProtoData::BagItem> _data) {
+    auto* bag = UIBagDirector::mInstance;
+    if (!isOpen || !_data || !bag || _data->number() <= 0 || mMoving) return;
+    // The bag re-selects the cell it just changed; that must not move another unit.
+    mMoving = true;
+    std::shared_ptr<ProtoData::BagItem> like;
+    if (_data->type() != "Weapon" && _data->type() != "Tool")
+        for (const auto& s : curLockerItemList)
+            if (s->id() == _data->id() &&
+                (_data->type() != "Food" || (s->fresh() - 60) * (_data->fresh() - 60) > 0)) {
+                like = s;
+                break;
+            }
+    if (like) {
+        like->set_number(like->number() + 1);
+    } else {
+        const int cell = FirstEmptyCell();
+        if (cell < 0) {
+            mMoving = false;
+            return;
+        }
+        auto unit = GameDataKit::DeepCopy(*_data);
+        unit->set_index_(cell);
+        unit->set_number(1);
+        unit->set_shortcut(0);
+        unit->set_soundtype(0);
+        curLockerItemList.push_back(std::move(unit));
+    }
+    bag->ThrowFormBag(_data, 1, false);
+    mMoving = false;
+    WriteBack();
+}
+
+void UILockerDirector::LockerToBag(std::shared_ptr<ProtoData::BagItem> _data) {
+    auto* bag = UIBagDirector::mInstance;
+    if (!isOpen || !_data || !bag || mMoving) return;
+    auto it = std::find_if(curLockerItemList.begin(), curLockerItemList.end(),
+                           [&](const auto& s) { return s->index_() == _data->index_(); });
+    if (it == curLockerItemList.end()) return;
+    auto unit = GameDataKit::DeepCopy(**it);
+    unit->set_number(1);
+    int index = -1;
+    if (!bag->CheckGetPropsStauts(*unit, index)) return;
+    mMoving = true;
+    bag->GetProps(unit, UIBagDirector::shortCut_MAX);
+    mMoving = false;
+    if ((*it)->number() <= 1)
+        curLockerItemList.erase(it);
+    else
+        (*it)->set_number((*it)->number() - 1);
+    WriteBack();
+}
 
 void UILockerDirector::Parse_Itemlist(const std::string& itemlist) {
     curLockerItemList = ReadItemlist(itemlist);

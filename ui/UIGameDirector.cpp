@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UICampfireDirector.h"
+#include "inventory/UILockerDirector.h"
 #include "inventory/UINPCDirector.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
@@ -98,6 +99,8 @@ void UIGameDirector::CanvasSkip(const std::string& name) {
 }
 
 void UIGameDirector::SetCanvasMode(const std::string& name) {
+    if (name != "Canvas-locker" && UILockerDirector::mInstance)
+        UILockerDirector::mInstance->OnLockerCanvasLeft();
     if (name == "Canvas-bag") {
         curUIModle = UIModle::bag;
         Show(shortCutCanvas, true);

@@ -3,6 +3,7 @@
 
 #include "inventory/UILockerDirector.h"
 #include "tests/inventory/BagFixture.h"
+#include "world/InstallSaveDataControl.h"
 
 namespace {
 
@@ -44,6 +45,54 @@ TEST_F(LockerContentTest, BadEntriesAreSkippedAndTheRestKept) {
     auto items = UILockerDirector::ReadItemlist(text);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->index_(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class LockerScreenTest : public BagTest {
+protected:
+    void SetUp() override {
+        BagTest::SetUp();
+        BuildScene();
+        auto* go = engine::GameObject::Create("Locker");
+        store = go->AddComponent<InstallSaveDataControl>();
+        locker = engine::GameObject::Create("UILockerDirector")->AddComponent<UILockerDirector>();
+        Step();
+    }
+    InstallSaveDataControl* store = nullptr;
+    UILockerDirector* locker = nullptr;
+};
+
+TEST_F(LockerScreenTest, OneUnitEachWayAndTheTextFollowsHoweverItCloses) {
+    auto food = Add(Food("200401", 70, 3));
+    locker->CallBackForLockerUIBtn(store);
+    EXPECT_EQ(bag->bagModle, BagModle::locker);
+    locker->BagToLocker(food);
+    locker->BagToLocker(food);
+    EXPECT_EQ(bag->GetBagItemNumber_ByID("200401"), 1);
+    ASSERT_EQ(locker->curLockerItemList.size(), 1u);
+    EXPECT_EQ(locker->curLockerItemList[0]->number(), 2);
+    locker->LockerToBag(locker->curLockerItemList[0]);
+    EXPECT_EQ(bag->GetBagItemNumber_ByID("200401"), 2);
+    hud->ToMainView();  // left by a HUD switch
+    EXPECT_FALSE(locker->isOpen);
+    EXPECT_EQ(bag->bagModle, BagModle::bag);
+    EXPECT_EQ(store->m_specialData->data(), "0,200401,Raw Meat,Food,1,999,0,70,0.5;");
+
+    locker->CallBackForLockerUIBtn(store);
+    locker->BagToLocker(InBag("200401"));
+    locker->CallBackForLockerUIBtn(store);  // closed by the locker itself
+    EXPECT_FALSE(locker->isOpen);
+    ASSERT_EQ(UILockerDirector::ReadItemlist(store->m_specialData->data()).size(), 1u);
+    EXPECT_EQ(UILockerDirector::ReadItemlist(store->m_specialData->data())[0]->number(), 2);
+
+    locker->CallBackForLockerUIBtn(store);
+    locker->BagToLocker(InBag("200401"));
+    engine::Object::Destroy(locker->gameObject());  // the scene goes
+    Step();
+    EXPECT_EQ(UILockerDirector::ReadItemlist(store->m_specialData->data())[0]->number(), 3);
 }
 
 }  // namespace
