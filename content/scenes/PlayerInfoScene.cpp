@@ -5,6 +5,7 @@
 #include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Locker.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Resolve.h"
@@ -24,6 +25,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildHandbook();
     playerinfo::BuildResolve();
     playerinfo::BuildCampfire();
+    playerinfo::BuildLocker();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
     playerinfo::PlacePlayerAtStart();
