@@ -64,6 +64,11 @@ const Flag kFlags[] = {
      [](CommandLine& l, std::string_view v) { return TakeFolder(l.dataDir, "--data", v); }},
     {"--save-dir", "DIR", "keep saves and settings in DIR (also SURVIVAL_SAVE_DIR)",
      [](CommandLine& l, std::string_view v) { return TakeFolder(l.saveDir, "--save-dir", v); }},
+    {"--debug-tools", "", "show the developer panels in play (item and spawn canvas, coins, frame rate)",
+     [](CommandLine& l, std::string_view) {
+         l.debugTools = true;
+         return std::string();
+     }},
     {"--help", "", "show this text and exit",
      [](CommandLine& l, std::string_view) {
          l.help = true;

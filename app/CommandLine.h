@@ -19,6 +19,7 @@ public:
     long seed = -1;          // below 0: the random source keeps its default seed
     std::string dataDir;     // empty: the environment or the default decides
     std::string saveDir;
+    bool debugTools = false;  // the developer panels of the play scene
     bool help = false;
     bool version = false;
     std::string error;

@@ -25,6 +25,7 @@ struct ScriptCommand {
         NewGame,     // count (coin-shop entry of the starting pack, -1 for none)
         Continue,    // count (game-file index)
         Save,
+        Hurt,   // count (damage)
         Clock,  // value.x (clock speed)
     };
 

@@ -271,6 +271,13 @@ bool Continue(Line& line, Context&, ScriptCommand& out) {
     return n.has_value();
 }
 
+bool Hurt(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(1, "hurt N")) return false;
+    auto n = line.Integer(0, 1, 100000L, "the damage");
+    out.count = n.value_or(0);
+    return n.has_value();
+}
+
 bool Save(Line& line, Context&, ScriptCommand&) {
     return line.Arity(0, "save");
 }
@@ -306,6 +313,7 @@ constexpr Verb kVerbs[] = {
     {"expect", Kind::Expect, Expect},
     {"newgame", Kind::NewGame, NewGame},
     {"continue", Kind::Continue, Continue},
+    {"hurt", Kind::Hurt, Hurt},
     {"save", Kind::Save, Save},
     {"clock", Kind::Clock, Clock},
 };

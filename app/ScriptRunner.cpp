@@ -26,6 +26,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchPad.h"
+#include "player/PlayerInfo.h"
 #include "world/SceneWeatherControl.h"
 
 namespace {
@@ -154,6 +155,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return NewGame(c);
         case Kind::Continue:
             return Continue(c);
+        case Kind::Hurt:
+            return Hurt(c);
         case Kind::Save:
             return Save(c);
         case Kind::Clock:
@@ -354,6 +357,16 @@ bool ScriptRunner::Continue(const ScriptCommand& c) {
                                    live.empty() ? "none" : fmt::format("{}", fmt::join(live, ", "))));
     UserDataControl::mInstance->UpdateCurFileNumber(static_cast<int>(c.count));
     return Scene(c, kPlayScene);
+}
+
+// As a creature's hit: through the player's defence, with the hit flash; a frame runs after it.
+bool ScriptRunner::Hurt(const ScriptCommand& c) {
+    auto* player = engine::GameObject::FindWithTag("Player");
+    auto* info = player ? player->GetComponent<PlayerInfo>() : nullptr;
+    if (!info) return Fail(c, "hurt: the scene has no player");
+    info->Hurt(static_cast<int>(c.count));
+    Frame();
+    return true;
 }
 
 // The full save, as the pause menu runs it; one that waits for the world to be built is waited for.

@@ -76,6 +76,7 @@ private:
     bool Expect(const ScriptCommand& c);
     bool NewGame(const ScriptCommand& c);
     bool Continue(const ScriptCommand& c);
+    bool Hurt(const ScriptCommand& c);
     bool Save(const ScriptCommand& c);
     bool WaitForTables(const ScriptCommand& c);
     // Why a press at `point` would miss `target`; empty when it lands on it.

@@ -15,6 +15,7 @@
 #include "app/ScriptRunner.h"
 #include "app/WindowFrontEnd.h"
 #include "content/Content.h"
+#include "data/GameConfigurate.h"
 #include "data/UserDataControl.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     }
 
     ChooseFolders(line);
+    GameConfigurate::Test = line.debugTools;
     if (!line.scene.empty() && line.saveDir.empty()) UseFreshSaveFolder();
     content::RegisterAll();
 

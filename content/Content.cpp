@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/scenes/InterludeScene.h"
+#include "content/scenes/LoadingScene.h"
 #include "content/scenes/PlayerInfoScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/playerinfo/World.h"
@@ -7,7 +9,9 @@
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/ResolveTemplates.h"
+#include "content/templates/UiSounds.h"
 #include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 
@@ -15,14 +19,18 @@ namespace content {
 
 void RegisterAll() {
     RegisterHudTemplates();
+    RegisterUiSounds();
     RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
+    RegisterPlayerWeaponTemplates();
     RegisterWeatherTemplates();
     RegisterGatheringTemplates();
     RegisterHandbookTemplates();
     RegisterResolveTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
+    RegisterInterludeScene();
+    RegisterLoadingScene();
     playerinfo::RegisterWorldTemplates();
 }
 

@@ -1,5 +1,6 @@
 #include "content/UiBuild.h"
 
+#include "data/LocalLanguage.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +83,20 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
     auto* img = MakeImage(parent, name, place, color);
     auto* button = img->gameObject()->AddComponent<engine::Button>();
     MakeLabel(img->gameObject(), "Text", {{0.5f, 0.5f}, {0, 0}, place.size}, label, 20, {1, 1, 1, 1});
+    return button;
+}
+
+engine::Text* MakeTextLabel(engine::GameObject* parent, const std::string& name, const Place& place,
+                            int textId, int fontSize, const engine::Color& color) {
+    auto* label = MakeLabel(parent, name, place, "", fontSize, color);
+    label->gameObject()->AddComponent<LocalLanguage>()->languagekey = textId;
+    return label;
+}
+
+engine::Button* MakeTextButton(engine::GameObject* parent, const std::string& name, const Place& place,
+                               int textId, const engine::Color& color) {
+    auto* button = MakeButton(parent, name, place, "", color);
+    button->transform()->Find("Text")->gameObject()->AddComponent<LocalLanguage>()->languagekey = textId;
     return button;
 }
 

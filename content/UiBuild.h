@@ -34,4 +34,10 @@ engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, con
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const Place& place,
                            const std::string& label, const engine::Color& color);
 
+// A label or button whose text is language text `textId`, shown once the object is enabled.
+engine::Text* MakeTextLabel(engine::GameObject* parent, const std::string& name, const Place& place,
+                            int textId, int fontSize, const engine::Color& color);
+engine::Button* MakeTextButton(engine::GameObject* parent, const std::string& name, const Place& place,
+                               int textId, const engine::Color& color);
+
 }  // namespace content::ui

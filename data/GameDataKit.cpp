@@ -211,6 +211,16 @@ void GameDataKit::DeleteGameFileByIndex(int index) {
     store.DeleteGameFileByIndex(index);
 }
 
+void GameDataKit::DeleteGameFilePrefs(int index) {
+    static const char* const kPrefixes[] = {
+        "ZombieKill_", "Letters_",      "CurDay_",       "CurTime_",         "DryFactor_",   "isDay_",
+        "isRain_",     "horrorTime_",   "isHorrorTime_", "HorrorTimeCount_", "cold_night_",  "bleedHurt_",
+        "bleedTime_",  "fractureHurt_", "fractureTime_", "diseaseHurt_",     "diseaseTime_", "coldTime_",
+        "breathHurt_", "breathDebuff_", "breathTime_",   "UnderWater_"};
+    const std::string suffix = std::to_string(index);
+    for (const char* prefix : kPrefixes) Prefs::DeleteKey(prefix + suffix);
+}
+
 int GameDataKit::GetAllGamefileIndex() {
     return Prefs::GetInt("AllGamefileIndex", 0);
 }

@@ -78,6 +78,10 @@ public:
     // Removes the game file's seven save files and its directory entry; its key-value entries stay.
     static void DeleteGameFileByIndex(int index);
 
+    // Removes the per-game key-value entries of a game-file index (kills, letters, clock, weather
+    // and afflictions), so a new game that takes the index starts from their defaults.
+    static void DeleteGameFilePrefs(int index);
+
     static int GetAllGamefileIndex();
     static void SetAllGamefileIndex();
     static int GetAddGamefileCouut_Purchase();

@@ -104,6 +104,7 @@ bool GameSaveDirector::SaveDataAfterSeconds() {
             "GameSaveDirector: the death save is not written: this game began with {} dead game files "
             "already kept",
             UserDataControl::gameifle_dead_max);
+        lastResult = Result::skipped;
         return false;
     }
     if (hooks.WorldReady && !hooks.WorldReady()) {
@@ -112,6 +113,7 @@ bool GameSaveDirector::SaveDataAfterSeconds() {
             waitingForWorld = true;
             StartCoroutine(SaveWhenWorldReady());
         }
+        lastResult = Result::saved;
         return true;
     }
     return SaveNow();
@@ -126,6 +128,7 @@ engine::Routine GameSaveDirector::SaveWhenWorldReady() {
 bool GameSaveDirector::SaveNow() {
     if (!UserDataControl::mInstance) {
         Log::Error("GameSaveDirector: there is no data store; nothing is saved");
+        lastResult = Result::failed;
         return false;
     }
     const auto directoryBefore = CopyOf(save_gameFileDic);
@@ -139,12 +142,16 @@ bool GameSaveDirector::SaveNow() {
     Call(hooks.SaveLetters);
     Call(hooks.SaveLetterFile);
     StagePrefs();
-    if (SaveJournal::Commit()) return true;
+    if (SaveJournal::Commit()) {
+        lastResult = Result::saved;
+        return true;
+    }
 
     save_gameFileDic = directoryBefore;
     is_dead = deadBefore;
     engine::Prefs::Restore(prefsBefore);
     Log::Error("GameSaveDirector: the game could not be saved; the previous save is kept");
+    lastResult = Result::failed;
     return false;
 }
 
@@ -164,7 +171,8 @@ void GameSaveDirector::SaveGameFileData() {
         GameDataKit::SetAllGamefileIndex();
         auto file = std::make_shared<ProtoData::GameFile>();
         file->set_index_(index);
-        std::string name = Call(hooks.FileNameInput);
+        std::string name =
+            mInstance && !mInstance->saveName.empty() ? mInstance->saveName : Call(hooks.FileNameInput);
         file->set_filename(name.empty() ? "survival_" + std::to_string(index) : name);
         const auto today = engine::LocalDate::Today();
         file->set_starttime(fmt::format("{}.{}.{}", today.month, today.day, today.year));
@@ -183,7 +191,8 @@ void GameSaveDirector::SaveGameFileData() {
     entry->set_actived(true);
     entry->set_survivalday(ParseDay(Call(hooks.DayText)));
     entry->set_systemtime(Call(hooks.ClockText));
-    entry->set_dead(is_dead);
+    // Only the start menu's restore revives a dead game file.
+    entry->set_dead(is_dead || entry->dead());
     GameDataKit::UpdateAllGameFileDictionary(save_gameFileDic);
     is_dead = false;
 

@@ -17,6 +17,8 @@
 class GameSaveDirector : public engine::Behaviour {
 public:
     using Delegate_save = engine::Event<>;
+    // How a save ended: written, not run (the death-save rule above), or a file could not be written.
+    enum class Result { saved, skipped, failed };
 
     // What the save asks of the parts of the play scene that lie above the data store; the scene's
     // builder fills these in. A hook left empty adds nothing.
@@ -51,12 +53,20 @@ public:
     static inline SaveDic<std::string, ProtoData::NPC> save_NPCDic;
     static inline SaveDic<int, ProtoData::GameFile> save_gameFileDic;
     static inline int index = 0;
+    // Set by the death screen; stored as the entry's dead flag by the next game-file save, then
+    // cleared. A dead entry stays dead through any later save.
     static inline bool is_dead = false;
     // Set when this game began as a new game while the directory already held 20 dead entries,
     // which the start menu warned of: its death save is not written.
     static inline bool startedOverDeadLimit = false;
 
     static constexpr int kSpecialNumbers = 9999;  // 0000 to 9998
+
+    // The name typed in the HUD's save prompt; empty falls back to the name hook, then the default.
+    std::string saveName;
+    // How the last full save ended, for whoever started it to tell the player. A save waiting for
+    // the world counts as saved until it runs.
+    Result lastResult = Result::saved;
 
     void Awake() override;
     void Start() override;
@@ -65,6 +75,8 @@ public:
     // The full save. True when it was written, or will be as soon as the world is built; false,
     // with a log line, when it was skipped or could not be written (the previous save then stands).
     bool SaveDataAfterSeconds();
+    // The same, as a handler of the loading overlay's event.
+    void SaveFromOverlay() { SaveDataAfterSeconds(); }
     static void SaveGameFileData();
     static void SaveSceneItemData();
     static void SaveSpecialItemData();

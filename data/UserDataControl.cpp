@@ -20,7 +20,9 @@ namespace {
 // Keeps a damaged save file for inspection under a name that says so.
 void MoveAside(const std::string& path) {
     std::string error;
-    if (auto aside = Files::MoveAside(path, &error))
+    auto aside = Files::MoveAside(path, &error);
+    UserDataControl::movedAsideFiles.push_back(aside.value_or(path));
+    if (aside)
         Log::Error("UserDataControl: {} does not parse; moved aside to {}; reading it as empty", path,
                    *aside);
     else
@@ -110,6 +112,7 @@ void EnsureResetHook() {
         UserDataControl::isExcelLoad = false;
         UserDataControl::isExcelLoadFailed = false;
         UserDataControl::IsGameSystemExist = false;
+        UserDataControl::movedAsideFiles.clear();
     });
 }
 
@@ -251,6 +254,7 @@ ProtoData::GameSystem UserDataControl::GetGameSystem() {
     // game system: a run cut short here is never taken for a first one (no second gift).
     std::string error;
     if (auto aside = Files::KeepAside(gameSystemPath, &error)) {
+        movedAsideFiles.push_back(*aside);
         Log::Error("UserDataControl: {} does not parse; kept as {}; using no coins and game file 0",
                    gameSystemPath, *aside);
     } else {

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "bat/Save.pb.h"
 #include "bat/StaticExcel.pb.h"
@@ -28,6 +29,8 @@ public:
     static inline bool IsGameSystemExist = false;
     static constexpr int gameifle_active_origin = 3;
     static constexpr int gameifle_dead_max = 20;
+    // Damaged save files moved aside since the start menu last told the player, by their new names.
+    static inline std::vector<std::string> movedAsideFiles;
 
     void Awake() override;
     void Start() override;

@@ -10,8 +10,11 @@
 
 #include "bat/Records.h"
 #include "bat/Save.pb.h"
+#include "data/GameConfigurate.h"
 #include "data/GameDataKit.h"
+#include "data/TmpData.h"
 #include "data/UserDataControl.h"
+#include "debug/TestUIDirector.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -20,13 +23,29 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/RectTransform.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
+#include "player/ItemSticker.h"
 #include "player/PlayerInfo.h"
+#include "player/Weapon.h"
+#include "ui/GameFilePrefab.h"
+#include "ui/LoadingDirector.h"
+#include "ui/SettingControl.h"
+#include "ui/UIDieDirector.h"
 #include "ui/UIGameDirector.h"
+#include "ui/UIInfoDirector.h"
+#include "ui/UIInterludeDirector.h"
+#include "ui/UIMapDirector.h"
+#include "ui/UIShamLoadingDirector.h"
+#include "ui/UIStartDirector.h"
+#include "ui/UIStoreDirector.h"
 #include "world/CollectionManager.h"
 #include "world/LetterManager.h"
 #include "world/MySceneManager.h"
@@ -66,6 +85,19 @@ void Fill(snapshot::Motion& out, const CharacterMotor& motor) {
     }
 }
 
+void Fill(snapshot::HeldView& out, const ItemSticker& holder) {
+    if (auto* weapon = holder.GetComponentInChildren<Weapon>()) {
+        out.set_name(weapon->gameObject()->name);
+        out.set_current_ammo(weapon->currentAmmo);
+        out.set_firing(weapon->isfire);
+    }
+    if (auto* camera = engine::Camera::main()) {
+        out.set_field_of_view(camera->fieldOfView);
+        auto* lamp = camera->GetComponentInChildren<engine::Light>(true);
+        out.set_torch_light(lamp && lamp->enabled());
+    }
+}
+
 void Fill(snapshot::Stack& out, const ProtoData::BagItem& item) {
     out.set_index(item.index_());
     out.set_id(item.id());
@@ -102,7 +134,8 @@ Coll ReadStored(const char* prefix) {
     return Records::Parse<Coll>(*bytes).value_or(Coll{});
 }
 
-void AddDialog(snapshot::Hud& hud, const engine::Ref<engine::GameObject>& dialog,
+template <typename Owner>
+void AddDialog(Owner& hud, const engine::Ref<engine::GameObject>& dialog,
                const engine::Ref<engine::Text>& text) {
     if (!dialog || !dialog->activeInHierarchy()) return;
     auto* out = hud.add_dialogs();
@@ -120,10 +153,14 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddHud(snap);
     AddPlayer(snap);
     AddInventory(snap);
+    AddGameFlow(snap);
+    AddStartMenu(snap);
     AddWorldItems(snap);
     AddWeather(snap);
     AddGathering(snap);
     AddLetters(snap);
+    AddMapAndSettings(snap);
+    AddDebugTools(snap);
     return snap;
 }
 
@@ -197,6 +234,10 @@ void SnapshotBuilder::AddHud(snapshot::GameSnapshot& snap) {
     AddDialog(out, hud->tips_buttonObj, hud->tips_buttonT);
     AddDialog(out, hud->tips_LockObj, hud->tips_lockT);
     for (const auto& line : hud->noticeList) out.add_notices(line);
+    if (hud->cilp && hud->cilp->activeInHierarchy())
+        if (auto* text = hud->cilp->GetComponentInChildren<engine::Text>()) out.set_clip_counter(text->text);
+    if (hud->torchNodeObj) out.set_torch_meter_shown(hud->torchNodeObj->activeInHierarchy());
+    if (hud->torchImg) out.set_torch_meter(hud->torchImg->fillAmount());
 }
 
 void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
@@ -221,8 +262,10 @@ void SnapshotBuilder::AddPlayer(snapshot::GameSnapshot& snap) {
     if (auto* info = player->GetComponent<PlayerInfo>()) {
         if (info->tmp) Fill(*out.mutable_held_item(), *info->tmp);
         out.set_dead(info->isDead);
+        out.set_crouched(info->crawldown);
     }
     if (auto* motor = player->GetComponent<CharacterMotor>()) Fill(*out.mutable_motion(), *motor);
+    if (auto* holder = ItemSticker::mInstance) Fill(*out.mutable_held_view(), *holder);
 }
 
 void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
@@ -245,6 +288,89 @@ void SnapshotBuilder::AddInventory(snapshot::GameSnapshot& snap) {
 
     auto equipment = ReadStored<ProtoData::EquipmentItemColl>("/equipmentItem_");
     for (const auto& item : equipment.unit()) Fill(*snap.add_equipment(), item);
+}
+
+namespace {
+
+bool Shown(const engine::Ref<engine::GameObject>& obj) {
+    return obj && obj->activeInHierarchy();
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) {
+    return text ? text->text : std::string();
+}
+
+}  // namespace
+
+void SnapshotBuilder::AddGameFlow(snapshot::GameSnapshot& snap) {
+    if (auto* store = UserDataControl::mInstance) {
+        const std::string path = store->savePathPre + "/gameFile.dat";
+        if (engine::Files::Exists(path))
+            if (auto bytes = engine::Files::ReadAll(path))
+                if (auto dir = Records::Parse<ProtoData::GameFileColl>(*bytes))
+                    for (const auto& file : dir->unit()) {
+                        auto* out = snap.add_game_files();
+                        out->set_index(file.index_());
+                        out->set_name(file.filename());
+                        out->set_actived(file.actived());
+                        out->set_dead(file.dead());
+                        out->set_survival_day(file.survivalday());
+                        out->set_start_time(file.starttime());
+                    }
+    }
+    if (auto* loading = LoadingDirector::mInstance) {
+        auto& out = *snap.mutable_loading();
+        out.set_next(LoadingDirector::next);
+        out.set_progress(loading->nDisplayProcess);
+        out.set_tip(TextOf(loading->tipsT));
+    }
+    if (auto* comic = engine::GameObject::Find("Canvas-comic"))
+        if (auto* interlude = comic->GetComponent<UIInterludeDirector>())
+            snap.set_comic_page(interlude->index_cur + 1);
+    snap.set_starting_pack(TmpData::mInstance && TmpData::mInstance->data ? TmpData::mInstance->data->index()
+                                                                          : -1);
+    if (auto* die = UIDieDirector::mInstance;
+        die && die->rewardGoldT && die->rewardGoldT->gameObject()->activeInHierarchy()) {
+        auto& out = *snap.mutable_death_screen();
+        out.set_survival_day(TextOf(die->survivalDayT));
+        out.set_kills(TextOf(die->killzombieT));
+        out.set_letters(TextOf(die->letterT));
+        out.set_reward(TextOf(die->rewardGoldT));
+    }
+    if (auto* overlay = UIShamLoadingDirector::mInstance) {
+        auto& out = *snap.mutable_overlay();
+        out.set_shown(Shown(overlay->shamLoadingCanvas));
+        out.set_running(!overlay->is_sleep);
+    }
+    for (const auto& url : engine::Application::openedURLs()) snap.add_opened_urls(url);
+}
+
+void SnapshotBuilder::AddStartMenu(snapshot::GameSnapshot& snap) {
+    auto* start = UIStartDirector::mInstant;
+    if (!start) return;
+    auto& out = *snap.mutable_start_menu();
+    for (const auto& canvas : start->allCanvas)
+        if (Shown(canvas)) out.set_screen(canvas->name);
+    AddDialog(out, start->tips_generalTextObj, start->tips_generalTextT);
+    AddDialog(out, start->tips_generalButtonObj, start->tips_generalButtonT);
+    AddDialog(out, start->tips_generalDoubleButtonObj, start->tips_generalDoubleButtonT);
+    AddDialog(out, start->tips_generalLoadingObj, start->tips_generalLoadingT);
+    if (start->cur_gameFileType != GameFileType::none) {
+        const bool history = start->cur_gameFileType == GameFileType::history;
+        out.set_list(history ? "history" : "active");
+        if (auto& grid = history ? start->gameFileGrid_history : start->gameFileGrid_active)
+            for (auto* row : grid->GetComponentsInChildren<GameFilePrefab>(true)) {
+                if (row->cur_gameFile)
+                    out.set_filled_rows(out.filled_rows() + 1);
+                else
+                    out.set_empty_rows(out.empty_rows() + 1);
+            }
+    }
+    out.set_live_counter(TextOf(start->fileIndex_activeT));
+    out.set_dead_counter(TextOf(start->fileIndex_historyT));
+    out.set_store_shown(Shown(start->storeCanvas));
+    out.set_select_index(UIStoreDirector::mInstance ? UIStoreDirector::mInstance->selectIndex : -1);
+    if (auto* info = UIInfoDirector::mInstance) out.set_coin_text(TextOf(info->mTCoin));
 }
 
 void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
@@ -346,4 +472,37 @@ void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
     }
     if (const auto* notebook = UINotebookDirector::mInstance)
         for (const auto& [id, status] : notebook->curletterStatusDic) out.add_found(id);
+}
+
+void SnapshotBuilder::AddMapAndSettings(snapshot::GameSnapshot& snap) {
+    auto* settings = snap.mutable_settings();
+    settings->set_rotate_factor(
+        engine::Prefs::GetFloat(SettingControl::kRotateFactor, SettingControl::kRotateDefault));
+    settings->set_sound_factor(
+        engine::Prefs::GetFloat(SettingControl::kSoundFactor, SettingControl::kSoundDefault));
+    settings->set_android_dpi(
+        engine::Prefs::GetFloat(SettingControl::kAndroidDpi, SettingControl::kAndroidDpiDefault));
+    settings->set_listener_volume(engine::AudioListener::volume());
+
+    auto* canvas = engine::GameObject::Find("Canvas-map");
+    auto* map = canvas ? canvas->GetComponent<UIMapDirector>() : nullptr;
+    if (!map) return;
+    auto* out = snap.mutable_map();
+    if (map->pointObj)
+        if (auto* rt = map->pointObj->GetComponent<engine::RectTransform>()) {
+            out->set_marker_x(rt->anchoredPosition.x);
+            out->set_marker_y(rt->anchoredPosition.y);
+        }
+    if (map->arrowMianObj) out->set_arrow(map->arrowMianObj->transform()->eulerAngles().z);
+}
+
+void SnapshotBuilder::AddDebugTools(snapshot::GameSnapshot& snap) {
+    auto* out = snap.mutable_debug_tools();
+    out->set_test_switch(GameConfigurate::Test);
+    auto* go = engine::GameObject::Find("TestUIDirector");
+    auto* director = go ? go->GetComponent<TestUIDirector>() : nullptr;
+    if (!director) return;
+    out->set_cheat_canvas_shown(director->testCanvas && director->testCanvas->activeInHierarchy());
+    for (const auto& spawned : director->spawned)
+        if (spawned) out->add_spawned(spawned->name);
 }

@@ -21,8 +21,12 @@ private:
     static void AddHud(snapshot::GameSnapshot& snap);
     static void AddPlayer(snapshot::GameSnapshot& snap);
     static void AddInventory(snapshot::GameSnapshot& snap);
+    static void AddGameFlow(snapshot::GameSnapshot& snap);
+    static void AddStartMenu(snapshot::GameSnapshot& snap);
     static void AddWorldItems(snapshot::GameSnapshot& snap);
     static void AddWeather(snapshot::GameSnapshot& snap);
     static void AddGathering(snapshot::GameSnapshot& snap);
     static void AddLetters(snapshot::GameSnapshot& snap);
+    static void AddMapAndSettings(snapshot::GameSnapshot& snap);
+    static void AddDebugTools(snapshot::GameSnapshot& snap);
 };

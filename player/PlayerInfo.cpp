@@ -3,13 +3,21 @@
 #include <cmath>
 
 #include "data/GameDataKit.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "inventory/UIBagDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
+#include "player/ItemSticker.h"
 #include "player/JoyStickManager.h"
 #include "player/Weapon.h"
+#include "player/WeaponsAnimation.h"
 #include "ui/Reminder.h"
 #include "ui/UIDieDirector.h"
 #include "ui/UIGameDirector.h"
@@ -88,6 +96,7 @@ void PlayerInfo::Update() {
     Limit();
     if (auto* b = Basic(); b && b->hp <= 0.0f && !isDead) Death();
     if (auto* b = Basic(); b && mMotorCS) mMotorCS->moveFactor = b->vit <= 10.0f ? 0.5f : 1.0f;
+    MoveHead();
     UpdatePlayerAttribute();
 }
 
@@ -184,6 +193,150 @@ void PlayerInfo::ImmunityZero() {
     if (auto* b = Basic(); b && b->immunity == 0.0f) b->hp -= 3.0f;
 }
 
+namespace {
+
+constexpr float kStandSpeed = 3.0f;
+constexpr float kCrouchSpeed = 2.0f;
+constexpr float kStandHeight = 2.0f;
+constexpr float kCrouchHeight = 1.0f;
+constexpr float kStandRadius = 0.5f;
+constexpr float kCrouchRadius = 0.8f;
+constexpr float kHeadRoom = 1.0f;
+constexpr float kStandUpLift = 0.4f;
+
+// A view name comes from the save file: only a plain item name reaches the registry.
+bool IsItemViewName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos && name != "Hand" && name != "Hand_crawl";
+}
+
+}  // namespace
+
+ItemSticker* PlayerInfo::Holder() const {
+    return weaponsView ? weaponsView.get() : ItemSticker::mInstance;
+}
+
+void PlayerInfo::DestroyFirstView() const {
+    auto* holder = Holder();
+    if (!holder) return;
+    if (auto* weapon = holder->GetComponentInChildren<Weapon>()) Destroy(weapon->gameObject());
+}
+
+void PlayerInfo::DestroyEveryView() const {
+    auto* holder = Holder();
+    if (!holder) return;
+    for (auto* weapon : holder->GetComponentsInChildren<Weapon>()) Destroy(weapon->gameObject());
+}
+
+engine::GameObject* PlayerInfo::PlaceView(const std::string& path) const {
+    auto* holder = Holder();
+    auto view = engine::Resources::Load<engine::ObjectTemplate>(path);
+    if (!holder || !view) {
+        engine::Log::Warning("PlayerInfo: no held view {}", path);
+        return nullptr;
+    }
+    auto* pose = view->Get<WeaponsAnimation>();
+    if (!pose || !view->Get<Weapon>()) {
+        engine::Log::Warning("PlayerInfo: the held view {} lacks its weapon or its pose", path);
+        return nullptr;
+    }
+    auto* go = engine::Instantiate(*view, engine::Math::Zero, engine::Math::Identity);
+    go->transform()->SetParent(holder->transform(), true);
+    go->transform()->SetLocalPosition(pose->myVector);
+    go->transform()->SetLocalEulerAngles(pose->myrotation);
+    return go;
+}
+
+bool PlayerInfo::RoomOverhead() const {
+    // The player's own capsule and head never count as a roof.
+    engine::RaycastHit hit;
+    return !engine::Physics::Raycast(transform()->position(), transform()->up(), hit, kHeadRoom,
+                                     engine::LayerMask::DefaultRaycastLayers,
+                                     engine::QueryTriggerInteraction::Ignore, {gameObject()});
+}
+
+void PlayerInfo::SetCrouchSettings(float speed, float height, float radius) {
+    if (mMotorCS) {
+        mMotorCS->movement.maxForwardSpeed = speed;
+        mMotorCS->movement.maxSidewaysSpeed = speed;
+        mMotorCS->movement.maxBackwardsSpeed = speed;
+    }
+    if (controller) {
+        controller->SetHeight(height);
+        controller->SetRadius(radius);
+    }
+}
+
+void PlayerInfo::CanUseCount() {
+    if (!(crawldown && !RoomOverhead())) ++useCount;
+}
+
+void PlayerInfo::CrawlDown() {
+    if (mMotorCS && mMotorCS->inWater) return;
+    isCrawling = true;
+    CanUseCount();
+    if (useCount % 2 == 1) {
+        crawldown = true;
+        if (end) crawldownPosition = end->localPosition();
+        CrawlHand();
+        SetCrouchSettings(kCrouchSpeed, kCrouchHeight, kCrouchRadius);
+        return;
+    }
+    if (!RoomOverhead()) return;
+    transform()->SetPosition(transform()->position() + engine::Vector3(0.0f, kStandUpLift, 0.0f));
+    crawldown = false;
+    if (start) crawldownPosition = start->localPosition();
+    AttackFPSUseView();
+    SetCrouchSettings(kStandSpeed, kStandHeight, kStandRadius);
+}
+
+void PlayerInfo::CrawlHand() {
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->EquipmentToBag(tmp);
+    DestroyFirstView();
+    PlaceView(std::string(kViewFolder) + "Hand_crawl");
+}
+
+void PlayerInfo::MoveHead() {
+    if (!isCrawling || !Head) return;
+    engine::Transform* head = Head->transform();
+    head->SetLocalPosition(
+        engine::Math::Lerp(head->localPosition(), crawldownPosition, 3.0f * engine::Time::deltaTime));
+    if (engine::Math::Distance(head->localPosition(), crawldownPosition) < 0.01f) isCrawling = false;
+}
+
 void PlayerInfo::AttachFPSItemView(std::shared_ptr<ProtoData::EquipmentItem> data) {
     tmp = std::move(data);
+    if (!tmp) {
+        AttackFPSUseView();
+        return;
+    }
+    const std::string path = std::string(kViewFolder) + tmp->name();
+    if (!IsItemViewName(tmp->name()) || !engine::Resources::Has<engine::ObjectTemplate>(path)) {
+        // The item stays in its slot; the hand shows bare.
+        engine::Log::Warning("PlayerInfo: no held view for item {} named \"{}\"", tmp->id(), tmp->name());
+        tmp = nullptr;
+        AttackFPSUseView();
+        return;
+    }
+    DestroyFirstView();
+    if (auto* view = PlaceView(path))
+        if (auto* weapon = view->GetComponent<Weapon>()) weapon->currentAmmo = tmp->clip();
+}
+
+void PlayerInfo::AttackFPSUseView() {
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->DestroyFormHangHeld(tmp);
+    tmp = nullptr;
+    DestroyEveryView();
+    if (useCount % 2 == 1) return;
+    PlaceView(std::string(kViewFolder) + "Hand");
+}
+
+void PlayerInfo::EnterWaterNoEquip() {
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->EquipmentToBag(tmp);
+    DestroyFirstView();
+}
+
+void PlayerInfo::CrawlAnimation() {
+    auto* animation = GetComponentInChildren<engine::Animation>();
+    if (animation && !animation->isPlaying()) animation->gameObject()->SendMessage("Fire", 1.0f);
 }

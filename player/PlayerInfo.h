@@ -14,6 +14,7 @@
 
 class CharacterMotor;
 class CharacterGlobleInfo;
+class ItemSticker;
 
 // The player of the play scene: the vital timers, the per-frame clamp and death, hits.
 class PlayerInfo : public engine::Behaviour {
@@ -40,6 +41,8 @@ public:
     float startTime = 0.0f;
     float journeyLength = 0.0f;
     engine::Ref<engine::GameObject> Head;
+    // The holder the held item's view goes under.
+    engine::Ref<ItemSticker> weaponsView;
     engine::Ref<engine::Transform> axe;
     bool fire = false;
     int useCount = 0;
@@ -67,8 +70,6 @@ public:
     void FromBarbedWireDamage();
     void Counthunger();
     void Death();
-    // Filled in later: the first-person view of the held item, or the bare hand with none.
-    void AttachFPSItemView(std::shared_ptr<ProtoData::EquipmentItem> data);
 
     void HungerDown();
     void WaterDown();
@@ -77,10 +78,17 @@ public:
     void ManualChange();
     void ImmunityZero();
     void Bleed() {}
-    // Filled in later: toggles crouching.
-    void CrawlDown() {}
-    // Filled in later: puts the held item back into the bag on going under water.
-    void EnterWaterNoEquip() {}
+    static constexpr const char* kViewFolder = "Prefabs/PlayerWeapons/";
+
+    // Toggles crouching; a crouched player with something less than 1 m overhead stays down.
+    void CrawlDown();
+    // Shows the view of a newly held item, or with null goes back to bare hands.
+    void AttachFPSItemView(std::shared_ptr<ProtoData::EquipmentItem> data);
+    // Back to bare hands, losing the held item.
+    void AttackFPSUseView();
+    // Under water the held item goes back into the bag.
+    void EnterWaterNoEquip();
+    void CrawlAnimation();
 
     void UIUpdate();
     void Limit();
@@ -89,4 +97,14 @@ public:
 
 private:
     void Footsteps();
+    void CanUseCount();
+    void CrawlHand();
+    void MoveHead();
+    bool RoomOverhead() const;
+    void SetCrouchSettings(float speed, float height, float radius);
+    ItemSticker* Holder() const;
+    void DestroyFirstView() const;
+    void DestroyEveryView() const;
+    // Places the view template by path under the holder, posed by its own weapon animation.
+    engine::GameObject* PlaceView(const std::string& path) const;
 };

@@ -19,7 +19,13 @@ void UIAudioManager::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
 }
 
-void UIAudioManager::Audio_UIButton() {}
+void UIAudioManager::Audio_UIButton() {
+    if (is_start_scene) {
+        if (m_audioSource && audioClip_UIBtn) m_audioSource->PlayOneShot(audioClip_UIBtn);
+        return;
+    }
+    PlayAtPlayer(audioClip_UIBtn);
+}
 
 void UIAudioManager::DrinkWaterSound() {
     PlayAtPlayer(DrinkSoundPath);
@@ -29,6 +35,10 @@ void UIAudioManager::EatFoodSound() {
     PlayAtPlayer(EatSoundPath);
 }
 
+void UIAudioManager::PlayAtPlayer(const std::shared_ptr<engine::AudioClip>& clip) const {
+    if (clip && m_player) engine::AudioSource::PlayClipAtPoint(clip, m_player->transform()->position());
+}
+
 void UIAudioManager::PlayAtPlayer(const char* path) const {
     if (!m_player) return;
     auto clip = engine::Resources::Load<engine::AudioClip>(path);
@@ -36,5 +46,5 @@ void UIAudioManager::PlayAtPlayer(const char* path) const {
         engine::Log::Warning("UIAudioManager: no sound '{}'", path);
         return;
     }
-    engine::AudioSource::PlayClipAtPoint(clip, m_player->transform()->position());
+    PlayAtPlayer(clip);
 }

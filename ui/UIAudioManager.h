@@ -24,11 +24,11 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Filled in later: the button click of the start menu and the letter rows.
     void Audio_UIButton();
     void DrinkWaterSound();
     void EatFoodSound();
 
 private:
+    void PlayAtPlayer(const std::shared_ptr<engine::AudioClip>& clip) const;
     void PlayAtPlayer(const char* path) const;
 };

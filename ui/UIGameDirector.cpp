@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/GameDataKit.h"
+#include "data/GameSaveDirector.h"
 #include "data/LanguageSeting.h"
 #include "data/UserDataControl.h"
 #include "engine/Log.h"
@@ -19,6 +20,9 @@
 #include "player/DeBuffControl.h"
 #include "player/JoyStickManager.h"
 #include "ui/RefreshPanelFadeIn.h"
+#include "ui/UIIapItem.h"
+#include "ui/UIMenuDirector.h"
+#include "ui/UIStoreDirector.h"
 #include "ui/UITextIds.h"
 #include "world/SceneWeatherControl.h"
 #include "world/UIRefreshDirector.h"
@@ -275,27 +279,38 @@ void UIGameDirector::TipsAttackUI() {
 }
 
 void UIGameDirector::TipsButtonClick_Exit() {
-    // Filled in later: leaving through the pause menu's exit, with the pause menu.
-    engine::Log::Info("HUD: exit requested");
+    UIMenuDirector::WaitToExit();
 }
 
 bool UIGameDirector::CheckTipsIFIsvalid() const {
     return tips_inputFieldIF && !tips_inputFieldIF->text().empty();
 }
 
+void UIGameDirector::TakeSaveName() const {
+    if (auto* save = GameSaveDirector::mInstance)
+        save->saveName = tips_inputFieldIF ? tips_inputFieldIF->text() : std::string();
+}
+
 void UIGameDirector::TipsIFButtonClick_SaveGame() {
     if (!CheckTipsIFIsvalid()) return;
     TipsClear();
-    // Filled in later: the save behind the short loading overlay, with the save sequence.
+    TakeSaveName();
+    UIMenuDirector::SaveThroughOverlay();
 }
 
 void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
     // An empty name is fine here: the entry is titled after the game-file index.
-    TipsButtonClick_Exit();
+    TipsClear();
+    TakeSaveName();
+    UIMenuDirector::SaveAndExit();
 }
 
+// A purchase that goes through closes the dialog and opens the notebook; one that does not
+// leaves the not-enough-coins tip in its place.
 void UIGameDirector::TipsLockBtnOnClick() {
-    TipsGeneralLoading(LanguageSeting::GetString(UITextIds::kPurchaseWaiting));
+    auto* item = tips_lockBtn ? tips_lockBtn->GetComponent<UIIapItem>() : nullptr;
+    if (!item) return;
+    UIStoreDirector::CoinPurchase(item->index);
 }
 
 void UIGameDirector::CallBack_Fail() {
@@ -475,7 +490,8 @@ void UIGameDirector::CountdownStep() {
 
 // Updates the day and clock of the running game's directory entry. A game that was never saved
 // gets its entry from its first full save: an entry alone would list it as a game to continue
-// with no world, bag or player stored.
+// with no world, bag or player stored. A dead entry stays dead: the countdown may end after the
+// death screen's save.
 // Filled in later: the save sequence's own game-file step does this.
 void UIGameDirector::StoreGameFileEntry() {
     if (GameDataKit::CheckIfNewGame()) return;
@@ -488,9 +504,8 @@ void UIGameDirector::StoreGameFileEntry() {
     entry->set_actived(true);
     entry->set_survivalday(dayT ? std::atoi(dayT->text.c_str()) : 0);
     entry->set_systemtime(timeT ? timeT->text : "");
-    entry->set_dead(false);
     files[index] = entry;
     GameDataKit::UpdateAllGameFileDictionary(files);
     if (RefreshPanelFadeIn::mInstance)
-        RefreshPanelFadeIn::mInstance->ChangeTextExtra(LanguageSeting::GetString(1025));
+        RefreshPanelFadeIn::mInstance->ChangeTextExtra(LanguageSeting::GetString(UITextIds::kGameSaved));
 }

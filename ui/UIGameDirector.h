@@ -143,6 +143,8 @@ private:
     void CountdownStep();
     void StoreGameFileEntry();
     engine::Routine HideNoticeAfterFrames(int frames);
+    // The name typed in the save prompt becomes the game file's name at its first save.
+    void TakeSaveName() const;
     void SetCanvasMode(const std::string& name);
     bool PlayerIsDriving() const;
     static size_t DebuffCount();

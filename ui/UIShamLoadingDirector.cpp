@@ -1,7 +1,12 @@
 #include "ui/UIShamLoadingDirector.h"
 
+#include "data/GameSaveDirector.h"
+#include "data/LanguageSeting.h"
 #include "engine/Time.h"
+#include "ui/LoadingDirector.h"
 #include "ui/UIGameDirector.h"
+#include "ui/UIGameTags.h"
+#include "ui/UITextIds.h"
 #include "world/UIRefreshDirector.h"
 
 namespace {
@@ -14,29 +19,48 @@ bool Refreshing() {
 
 void UIShamLoadingDirector::Awake() {
     mInstance = this;
+    if (signT) signT->text.clear();
 }
 
 void UIShamLoadingDirector::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
 }
 
+// The run at the scene's start stays hidden behind the start panel and only brings the HUD to
+// its main screen.
+void UIShamLoadingDirector::Start() {
+    if (startPanelObj) startPanelObj->SetActive(true);
+    custom_event_destroy.Add(this, &UIShamLoadingDirector::ShowMainView);
+    Active();
+    curloadingEventType = LoadingEventType::none;
+}
+
+void UIShamLoadingDirector::ShowMainView() {
+    if (auto* hud = UIGameDirector::mInstance) hud->ToMainView();
+}
+
+// While a world refresh runs the canvas keeps its state: the refresh's own panel covers the world.
 void UIShamLoadingDirector::Active() {
     if (startPanelObj && startPanelObj->activeInHierarchy()) {
         if (shamLoadingCanvas) shamLoadingCanvas->SetActive(false);
     } else if (!Refreshing()) {
         if (shamLoadingCanvas) shamLoadingCanvas->SetActive(true);
+        if (tipsT) tipsT->text = UIGameTags::GetTips();
     }
     is_sleep = false;
     during_excute = true;
     during_destroy = true;
     t_colck = 0.0f;
-    if (UIGameDirector::mInstance) UIGameDirector::mInstance->curUIModle = UIModle::other;
+    if (auto* hud = UIGameDirector::mInstance) hud->curUIModle = UIModle::other;
 }
 
-// Filled in later: the row of dots.
+// A hook may start the next run, so each step is marked done before it runs.
 void UIShamLoadingDirector::Update() {
-    if (is_sleep || (!during_excute && !during_destroy)) return;
-    t_colck += engine::Time::deltaTime;
+    if (is_sleep || !(during_excute || during_destroy)) return;
+    const float dt = engine::Time::deltaTime;
+    t_colck += dt;
+    t_text += dt;
+    LoadingDirector::RunDots(t_text, t_flag, loadingT.get());
     if (t_colck > delayTime_excute && during_excute) {
         during_excute = false;
         DelayToExcute();
@@ -45,22 +69,27 @@ void UIShamLoadingDirector::Update() {
         during_destroy = false;
         DelayToDestroy();
         t_colck = 0.0f;
+        t_text = 0.0f;
     }
 }
 
 // A refresh renews the world whatever a pending save prompt left in IsSave; the flag gates only
-// the save hooks.
+// the save hooks. Each run takes its own handler out, so the next run does not repeat it.
 void UIShamLoadingDirector::DelayToExcute() {
     const bool refresh = curloadingEventType == LoadingEventType::refresh;
     if (!custom_event_excute.Empty() && (IsSave || refresh)) custom_event_excute.Raise();
     if (refresh && UIRefreshDirector::mInstance)
         custom_event_excute.Remove(UIRefreshDirector::mInstance, &UIRefreshDirector::WaitForSeconds);
-    // Filled in later: a save run takes the save director's handler out.
+    if (curloadingEventType == LoadingEventType::svae)
+        if (auto* save = GameSaveDirector::mInstance)
+            custom_event_excute.Remove(save, &GameSaveDirector::SaveFromOverlay);
 }
 
-// The world's pause ends with the overlay, whatever run took the refresh's place meanwhile.
+// The world's pause ends with the overlay, whatever run took the refresh's place meanwhile. A save
+// that did not go through says so on the main screen the overlay returns to.
 void UIShamLoadingDirector::DelayToDestroy() {
     if (UIRefreshDirector::mInstance) UIRefreshDirector::mInstance->is_refresh = false;
+    const bool wasSave = curloadingEventType == LoadingEventType::svae && IsSave;
     if (!custom_event_destroy.Empty() && IsSave) {
         custom_event_destroy.Raise();
         IsSave = false;
@@ -68,5 +97,12 @@ void UIShamLoadingDirector::DelayToDestroy() {
     if (shamLoadingCanvas) shamLoadingCanvas->SetActive(false);
     is_sleep = true;
     curloadingEventType = LoadingEventType::none;
-    if (UIGameDirector::mInstance) UIGameDirector::mInstance->ToMainView();
+    ShowMainView();
+    auto* save = GameSaveDirector::mInstance;
+    auto* hud = UIGameDirector::mInstance;
+    if (!wasSave || !save || !hud) return;
+    if (save->lastResult == GameSaveDirector::Result::failed)
+        hud->ActiveTipInGame(LanguageSeting::GetString(UITextIds::kSaveFailed));
+    else if (save->lastResult == GameSaveDirector::Result::skipped)
+        hud->ActiveTipInGame(LanguageSeting::GetString(UITextIds::kSaveSkipped));
 }

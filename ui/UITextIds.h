@@ -4,8 +4,32 @@
 // The texts the interface's code shows, by their LanguageUnit id; the shipped-tables test checks
 // that every one of kUITextIds is in the table.
 namespace UITextIds {
+inline constexpr int kGameSaved = 1025;
 inline constexpr int kPurchaseWaiting = 20021;
 inline constexpr int kPurchaseFailed = 20022;
+// The map screen's buttons and the settings panel's row labels.
+inline constexpr int kMapBtn = 21400;
+inline constexpr int kMapBack = 21401;
+inline constexpr int kSettingLook = 21402;
+inline constexpr int kSettingVolume = 21403;
+inline constexpr int kSettingDensity = 21404;
 
-inline constexpr std::array kUITextIds = {kPurchaseWaiting, kPurchaseFailed};
+inline constexpr int kNameTheGameFile = 20023;
+inline constexpr int kExitWithoutSaving = 20024;
+inline constexpr int kNotEnoughCoins = 20027;
+inline constexpr int kBuyPackAndStart = 20028;
+inline constexpr int kDeadListFull = 20118;
+inline constexpr int kBuyOneSlot = 20119;
+inline constexpr int kGameFileRestored = 20120;
+inline constexpr int kSlotAdded = 20121;
+inline constexpr int kSaveFailed = 20123;
+inline constexpr int kSaveSkipped = 20124;
+inline constexpr int kDamagedFilesMovedAside = 20125;
+
+inline constexpr std::array kUITextIds = {
+    kGameSaved,         kPurchaseWaiting,        kPurchaseFailed,  kNameTheGameFile,
+    kExitWithoutSaving, kNotEnoughCoins,         kBuyPackAndStart, kDeadListFull,
+    kBuyOneSlot,        kGameFileRestored,       kSlotAdded,       kSaveFailed,
+    kSaveSkipped,       kDamagedFilesMovedAside, kMapBtn,          kMapBack,
+    kSettingLook,       kSettingVolume,          kSettingDensity};
 }  // namespace UITextIds

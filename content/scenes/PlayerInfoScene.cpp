@@ -1,11 +1,15 @@
 #include "content/scenes/PlayerInfoScene.h"
 
+#include "content/scenes/Settings.h"
 #include "content/scenes/playerinfo/BagScreen.h"
 #include "content/scenes/playerinfo/Campfire.h"
+#include "content/scenes/playerinfo/DebugTools.h"
 #include "content/scenes/playerinfo/Gathering.h"
 #include "content/scenes/playerinfo/Handbook.h"
+#include "content/scenes/playerinfo/HeldItems.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Locker.h"
+#include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Resolve.h"
@@ -26,12 +30,17 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildResolve();
     playerinfo::BuildCampfire();
     playerinfo::BuildLocker();
+    playerinfo::BuildMap();
+    playerinfo::BuildPauseSettings();
     playerinfo::BuildPlayer();
     playerinfo::BuildWeather();
+    playerinfo::BuildHeldItems();
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
     playerinfo::BuildSaving();
     playerinfo::BuildGathering();
+    playerinfo::BuildRecording();
+    playerinfo::BuildDebugTools();
 }
 
 void RegisterPlayerInfoScene() {

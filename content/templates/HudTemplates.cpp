@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "player/DebuffType.h"
 #include "ui/PropLoadingBar.h"
+#include "ui/UIDebuffFX.h"
+#include "ui/UIDebuffFillamount.h"
 
 namespace content {
 
@@ -53,6 +55,11 @@ void RegisterDebuffIcon(DebuffType type) {
             fill->type = engine::Image::Type::Filled;
             fill->color = DebuffColor(type);
             fill->raycastTarget = false;
+            auto* timer = fill->gameObject()->AddComponent<UIDebuffFillamount>();
+            timer->mDebuffType = type;
+            timer->image = fill;
+            if (type == DebuffType::Cold) timer->image_cold = fill;
+            root.AddComponent<UIDebuffFX>();
         });
 }
 

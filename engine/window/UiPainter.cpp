@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/window/GlyphSet.h"
 #include "engine/window/RichText.h"
+#include "engine/window/TextureCache.h"
 
 namespace engine {
 
@@ -105,6 +107,17 @@ void UiPainter::PaintGraphic(const Graphic& g) {
     if (auto* image = dynamic_cast<const Image*>(&g)) {
         Rect shown = box;
         if (image->type == Image::Type::Filled) shown.width *= image->fillAmount();
+        const unsigned int picture = mTextures && image->sprite ? mTextures->Get(image->sprite->texture) : 0;
+        if (picture) {
+            const auto& tex = *image->sprite->texture;
+            const Vector4& r = image->sprite->rect;
+            ImVec2 uv0(r.x / tex.width, r.y / tex.height),
+                uv1((r.x + r.z) / tex.width, (r.y + r.w) / tex.height);
+            mList.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(picture)), {box.x, box.y},
+                           {box.xMax(), box.yMax()}, uv0, uv1, ToImColor(color));
+            if (clipped) mList.PopClipRect();
+            return;
+        }
         PaintPanel(shown, color);
         // No picture file: the sprite's name tells the player what it is.
         if (image->sprite && !image->sprite->name.empty() && box.width > 8 && box.height > 8) {

@@ -11,14 +11,17 @@ namespace engine {
 
 class Graphic;
 class GlyphSet;
+class TextureCache;
 
 // Draws the retained interface (every shown canvas, bottom first) and the last OnGUI pass into a
 // Dear ImGui draw list, in window pixels from the top left. Texts give their characters to the
 // glyph set so the font can learn them.
 class UiPainter {
 public:
-    UiPainter(ImDrawList& list, ImFont& font, GlyphSet* glyphs, float screenHeight)
-        : mList(list), mFont(font), mGlyphs(glyphs), mScreenHeight(screenHeight) {}
+    // Without a texture cache, pictures show as panels with their names.
+    UiPainter(ImDrawList& list, ImFont& font, GlyphSet* glyphs, float screenHeight,
+              TextureCache* textures = nullptr)
+        : mList(list), mFont(font), mGlyphs(glyphs), mScreenHeight(screenHeight), mTextures(textures) {}
 
     void PaintCanvases();
     void PaintGui();
@@ -38,6 +41,7 @@ private:
     ImFont& mFont;
     GlyphSet* mGlyphs;
     float mScreenHeight;
+    TextureCache* mTextures;
 };
 
 }  // namespace engine

@@ -76,6 +76,7 @@ bool Window::Open(const std::string& title, int width, int height) {
         Close();
         return false;
     }
+    mTextures = std::make_unique<TextureCache>();
     SyncSize();
     Application::SetWindowed(true);
     SDL_StartTextInput();
@@ -85,6 +86,7 @@ bool Window::Open(const std::string& title, int width, int height) {
 void Window::Close() {
     if (mWindow) Application::SetWindowed(false);
     mRenderer.reset();
+    mTextures.reset();
     if (mImGui) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui::DestroyContext();
@@ -135,7 +137,8 @@ void Window::Draw(float dt) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     UiPainter painter(*ImGui::GetBackgroundDrawList(), *mFont.font(), &mFont.glyphs(),
-                      static_cast<float>(mHeight));
+                      static_cast<float>(mHeight), mTextures.get());
+    mTextures->Sweep();
     painter.PaintCanvases();
     painter.PaintGui();
     ImGui::Render();

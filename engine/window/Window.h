@@ -4,6 +4,7 @@
 
 #include "engine/window/GlRenderer.h"
 #include "engine/window/InputMapper.h"
+#include "engine/window/TextureCache.h"
 #include "engine/window/UiFont.h"
 
 struct SDL_Window;
@@ -47,6 +48,7 @@ private:
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     std::unique_ptr<GlRenderer> mRenderer;
+    std::unique_ptr<TextureCache> mTextures;
     InputMapper mInput;
     UiFont mFont;
     bool mImGui = false;

@@ -47,13 +47,15 @@ TEST(CommandLine, TakesEveryFlagInBothForms) {
     EXPECT_EQ(line.dataDir, "/d");
     EXPECT_EQ(line.saveDir, "/s");
     EXPECT_FALSE(line.help);
+    EXPECT_FALSE(line.debugTools) << "the developer panels are off unless asked for";
     EXPECT_EQ(CommandLine::Parse({}).frames, -1);
+    EXPECT_TRUE(CommandLine::Parse({"--debug-tools"}).debugTools);
 }
 
 TEST(CommandLine, UsageListsEveryFlag) {
     auto usage = CommandLine::Usage();
     for (const char* flag :
-         {"--headless", "--frames N", "--data DIR", "--save-dir DIR", "--help", "--version"})
+         {"--headless", "--frames N", "--data DIR", "--save-dir DIR", "--debug-tools", "--help", "--version"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -71,6 +71,8 @@ const Case kCases[] = {
     {"OpenQuote", "tap \"Canvas-main\n", 2, "a quote is opened and never closed"},
     {"UnknownKey", "key Enter down\n", 2, "no key or button is named \"Enter\""},
     {"StickBeyondItsRim", "stick 2 0\n", 2, "X must be a number from -1 to 1"},
+    {"HurtNothing", "hurt 0\n", 2, "the damage must be a whole number from 1 to 100000"},
+    {"SaveWithAName", "save farm\n", 2, "save takes no arguments (usage: save)"},
     {"NegativeClockSpeed", "clock -1\n", 2, "the clock speed must be a number from 0 to 1000"},
     // Failed runs.
     {"MissingWidget", "newgame\ntap Canvas-main/NoSuchBtn\n", 1,
@@ -83,6 +85,7 @@ const Case kCases[] = {
      "t.script:2: expect coins == 7 failed: coins is 400"},
     {"AbsentPart", "expect hud.screenMode == main\n", 1, "failed: this snapshot has no hud.screenMode"},
     {"UntilTimesOut", "until Canvas-die 0.1\n", 1, "until: Canvas-die is not shown after 0.1 s"},
+    {"HurtWithoutPlayer", "hurt 5\n", 1, "hurt: the scene has no player"},
     {"NewGameWithAWordForAPack", "newgame all\n", 2, "the coin-shop entry must be a whole number"},
     {"NewGameWithAnUnknownPack", "newgame 99\n", 1, "newgame: the coin shop has no entry 99"},
     {"ContinueUnknownFile", "continue 4\n", 1, "continue: game file 4 is not a live game file (live: none)"},
@@ -106,9 +109,12 @@ TEST_F(ScriptRunnerTest, AMissingScriptIsABadScript) {
 // The tap goes through the pointer path: the HUD's own button switches the screen.
 TEST_F(ScriptRunnerTest, TapsPressTheWidgetAsAFingerWould) {
     EXPECT_EQ(Run("newgame\n"
-                  "expect hud.screenMode == bag\n"
+                  "frames 1\n"
+                  "expect hud.screenMode == other\n"
                   "tap Canvas-main/BagBtn\n"
-                  "expect hud.screenMode == main\n"),
+                  "expect hud.screenMode == main\n"
+                  "tap Canvas-main/BagBtn\n"
+                  "expect hud.screenMode == bag\n"),
               ScriptRunner::kPassed)
         << output.str();
 }

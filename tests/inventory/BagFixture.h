@@ -12,6 +12,7 @@
 #include "content/templates/BagItemTemplates.h"
 #include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/ResolveTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 #include "data/GameDataKit.h"
@@ -41,6 +42,8 @@ protected:
         content::RegisterBagItemTemplates();
         content::RegisterHandbookTemplates();
         content::RegisterResolveTemplates();
+        // The hand shows only items that have a held view.
+        content::RegisterPlayerWeaponTemplates();
         UIBagDirector::ClearStaticData();
         engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
         for (int i = 0; i < 60 && !UserDataControl::isExcelLoad; ++i) Step();

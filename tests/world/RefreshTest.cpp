@@ -36,6 +36,8 @@ protected:
         // The trees' first rebuild takes the scene's first frames.
         Step(3, 0.02f);
         ASSERT_FALSE(trees->is_refresh);
+        // The overlay's opening run of the scene is over long before a refresh comes.
+        StepSeconds(5.1f, 0.02f);
         director->refreshEvent.Add([this] { items.Renew(); });
     }
 

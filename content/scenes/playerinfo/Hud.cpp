@@ -4,6 +4,9 @@
 #include <string>
 
 #include "content/UiBuild.h"
+#include "content/scenes/playerinfo/DeathScreen.h"
+#include "content/scenes/playerinfo/HudWidgets.h"
+#include "content/scenes/playerinfo/PauseMenu.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -235,6 +238,9 @@ void BuildHud() {
 
     BuildInfoCanvas(*d);
     d->tipsCanvas = BuildTipsCanvas(*d);
+    BuildHudWidgets(*d);
+    BuildPauseMenu(*d);
+    BuildDeathScreen(*d);
 }
 
 }  // namespace content::playerinfo

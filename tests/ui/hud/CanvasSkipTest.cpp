@@ -91,8 +91,9 @@ TEST_F(HudTest, BagButtonTogglesBetweenMainAndBag) {
     EXPECT_EQ(hud->curUIModle, UIModle::main);
 }
 
-TEST_F(HudTest, StartsOnBagModeWithPlaceholderBarsAndTipsHidden) {
-    EXPECT_EQ(hud->curUIModle, UIModle::bag);
+// The loading overlay's first run holds every screen back until the main one comes at 5 s.
+TEST_F(HudTest, StartsOnNoScreenWithPlaceholderBarsAndTipsHidden) {
+    EXPECT_EQ(hud->curUIModle, UIModle::other);
     EXPECT_FLOAT_EQ(hud->HPImg->fillAmount(), 0.5f);
     EXPECT_FLOAT_EQ(hud->hungerImg->fillAmount(), 0.7f);
     EXPECT_FLOAT_EQ(hud->thirstImg->fillAmount(), 0.3f);

@@ -26,7 +26,7 @@ TEST(HudClockText, HoursAndHundredthsAsMinutes) {
 // The HUD with a still clock at 04:00 of day 3, the refresh panel and, when asked, a stored game.
 class CountdownTest : public HudTest {
 protected:
-    void Build(bool saved) {
+    void Build(bool saved, bool dead = false) {
         auto* store = engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
         store->mGameSystem.set_currentindex(2);
         if (saved) {
@@ -34,6 +34,7 @@ protected:
             auto entry = std::make_shared<ProtoData::GameFile>();
             entry->set_index_(2);
             entry->set_filename("mine");
+            entry->set_dead(dead);
             files[2] = entry;
             store->UpdateAllGameFile(files);
         }
@@ -82,6 +83,18 @@ TEST_F(CountdownTest, At0400TheCountdownShowsItsNodeThenThePanelThenStoresASaved
     EXPECT_EQ(entry->systemtime(), "4:15");
     EXPECT_EQ(entry->filename(), "mine");
     EXPECT_EQ(fade->T->text, LanguageSeting::GetString(1025));
+}
+
+// The countdown may end after the death screen stored the game file dead; it stays dead.
+TEST_F(CountdownTest, ADeadGameFileStaysDead) {
+    Build(true, true);
+    StepSeconds(0.5f, 0.02f);
+    ASSERT_TRUE(hud->is_cutdown);
+    for (int i = 0; i < 700 && hud->is_cutdown; ++i) Step(1, 0.02f);
+    ASSERT_FALSE(hud->is_cutdown);
+    auto entry = GameDataKit::GetGameFileDic().at(2);
+    EXPECT_TRUE(entry->dead());
+    EXPECT_EQ(entry->survivalday(), 3);
 }
 
 // The entry alone would turn a never-saved game into one to continue with nothing stored.

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "player/NightVisionEffect.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScreenCheck.h"
 #include "ui/UIGameDirector.h"
 
 namespace {
@@ -35,19 +36,7 @@ TEST_F(PlayerInfoSceneTest, LoadsTheHudWithEveryShownGraphicOnScreen) {
 
     hud->TipsGeneralText("t");
     hud->SystemNotice("n");
-    int graphics = 0;
-    auto screen = engine::Canvas::RootRect();
-    for (auto* canvas : engine::Canvas::RootCanvases())
-        for (auto* g : canvas->Graphics()) {
-            ++graphics;
-            auto r = g->rectTransform()->CanvasRect();
-            EXPECT_GT(r.width, 0.0f) << g->gameObject()->name;
-            EXPECT_GT(r.height, 0.0f) << g->gameObject()->name;
-            EXPECT_TRUE(r.xMax() > screen.x && r.x < screen.xMax() && r.yMax() > screen.y &&
-                        r.y < screen.yMax())
-                << g->gameObject()->name;
-        }
-    EXPECT_GT(graphics, 20);
+    EXPECT_GT(testsupport::ExpectShownGraphicsOnScreen("HUD"), 20);
 }
 
 // Later parts find the player and its view by these names and paths.

@@ -1,0 +1,122 @@
+#include "content/scenes/playerinfo/HeldItems.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Ref.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TouchButton.h"
+#include "player/CameraRayCheckItemInfo.h"
+#include "player/ItemSticker.h"
+#include "player/KwWalkSway.h"
+#include "player/PlayerInfo.h"
+#include "player/WeaponsAnimation.h"
+#include "ui/UIPlayDirector.h"
+
+namespace content::playerinfo {
+
+using engine::GameObject;
+
+namespace {
+
+engine::Transform* MainCamera() {
+    auto* go = GameObject::FindWithTag("MainCamera");
+    return go ? go->transform() : nullptr;
+}
+
+// The torch lights the first light below the camera, so it comes before any view's own light.
+void AddTorchLight(engine::Transform* camera) {
+    if (camera->gameObject()->GetComponentInChildren<engine::Light>(true)) return;
+    auto* go = GameObject::Create("TorchLight");
+    go->transform()->SetParent(camera, false);
+    go->transform()->SetSiblingIndex(0);
+    auto* light = go->AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->color = {1.0f, 0.7f, 0.4f, 1.0f};
+    light->range = 12.0f;
+    light->SetEnabled(false);
+}
+
+GameObject* Holder(engine::Transform* camera) {
+    if (auto* weapons = camera->Find("Weapons")) return weapons->gameObject();
+    auto* go = GameObject::Create("Weapons");
+    go->transform()->SetParent(camera, false);
+    go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    return go;
+}
+
+// The scene starts with the bare hand in the holder.
+void PlaceHand(GameObject* holder) {
+    auto hand =
+        engine::Resources::Load<engine::ObjectTemplate>(std::string(PlayerInfo::kViewFolder) + "Hand");
+    if (!hand) return;
+    auto* go = engine::Instantiate(*hand, holder->transform());
+    if (auto* pose = go->GetComponent<WeaponsAnimation>()) {
+        go->transform()->SetLocalPosition(pose->myVector);
+        go->transform()->SetLocalEulerAngles(pose->myrotation);
+    }
+}
+
+engine::Button* Widget(const char* path) {
+    auto* go = GameObject::Find(path);
+    return go ? go->GetComponent<engine::Button>() : nullptr;
+}
+
+void BindButtons(UIPlayDirector& director, PlayerInfo* info) {
+    engine::Ref<UIPlayDirector> events(&director);
+    if (auto* fire = Widget("/Canvas-main/ActionsWalking/FireBtn")) {
+        auto* hold = fire->gameObject()->AddComponent<engine::TouchButton>();
+        hold->onDown.Add([events] {
+            if (events) events->GenFireEvent();
+        });
+        hold->onUp.Add([events] {
+            if (events) events->OffFireEvent();
+        });
+    }
+    // Placing goes through the use button too: the install ray shows only that one.
+    if (auto* use = Widget("/Canvas-main/ActionsWalking/UseBtn"))
+        use->onClick.Add([events] {
+            if (!events) return;
+            events->GenUseEvent();
+            events->GenInstallEvent();
+        });
+    if (auto* install = Widget("/Canvas-main/ActionsWalking/InstallBtn"))
+        install->onClick.Add([events] {
+            if (events) events->GenInstallEvent();
+        });
+    engine::Ref<PlayerInfo> player(info);
+    if (auto* crawl = Widget("/Canvas-main/ActionsWalking/CrawlBtn"))
+        crawl->onClick.Add([player] {
+            if (player) player->CrawlDown();
+        });
+}
+
+}  // namespace
+
+void BuildHeldItems() {
+    engine::Transform* camera = MainCamera();
+    if (!camera) {
+        engine::Log::Warning("HeldItems: the scene has no main camera; the player holds nothing");
+        return;
+    }
+    camera->gameObject()->AddComponent<CameraRayCheckItemInfo>();
+    AddTorchLight(camera);
+
+    GameObject* holder = Holder(camera);
+    auto* sticker = holder->AddComponent<ItemSticker>();
+    holder->AddComponent<KwWalkSway>();
+    PlaceHand(holder);
+
+    auto* player = GameObject::FindWithTag("Player");
+    auto* info = player ? player->GetComponent<PlayerInfo>() : nullptr;
+    if (info) info->weaponsView = sticker;
+
+    auto* events = GameObject::Create("UIPlayDirector")->AddComponent<UIPlayDirector>();
+    BindButtons(*events, info);
+}
+
+}  // namespace content::playerinfo

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/ScreenCheck.h"
+#include "tests/ui/flow/FlowTest.h"
+#include "ui/UIGameDirector.h"
+#include "ui/UIShamLoadingDirector.h"
+
+namespace {
+
+using ScreensOnScreenTest = FlowTest;
+
+using testsupport::ExpectShownGraphicsOnScreen;
+
+TEST_F(ScreensOnScreenTest, EveryStartScreenAndDialogFits) {
+    WriteGameSystem(400);
+    WriteDirectory({Entry(1, false), Entry(2, true)});
+    auto* start = BootStartMenu();
+    ASSERT_NE(start, nullptr);
+    for (const char* screen : {"Canvas-main", "Canvas-file", "Canvas-setting", "Canvas-shop"}) {
+        start->CanvasSkip(screen);
+        EXPECT_GT(ExpectShownGraphicsOnScreen(screen), 5);
+    }
+    start->toggle_history->SetIsOn(true);
+    ExpectShownGraphicsOnScreen("history");
+    start->OnNewGameBtnPressed();
+    EXPECT_GT(ExpectShownGraphicsOnScreen("store"), 30);
+    start->TipsGeneralText("t");
+    ExpectShownGraphicsOnScreen("text dialog");
+    start->TipsGeneralButton("t", nullptr, TipsButtonType::none);
+    start->TipsGeneralDoubleButton("t", nullptr, TipsButtonType::none, -1);
+    ExpectShownGraphicsOnScreen("button dialogs");
+    start->TipsGeneralLoading("t");
+    ExpectShownGraphicsOnScreen("loading dialog");
+}
+
+TEST_F(ScreensOnScreenTest, InterludeLoadingMenuAndDeathScreensFit) {
+    engine::SceneManager::LoadScene("ComicInterlude");
+    Step(2);
+    EXPECT_GT(ExpectShownGraphicsOnScreen("comic page"), 3);
+    engine::SceneManager::LoadScene("Loading");
+    Step(2);
+    EXPECT_GT(ExpectShownGraphicsOnScreen("loading"), 3);
+
+    BootPlay(1);
+    auto* hud = UIGameDirector::mInstance;
+    ASSERT_NE(hud, nullptr);
+    hud->ToMenuView();
+    EXPECT_GT(ExpectShownGraphicsOnScreen("menu"), 5);
+    hud->ToDieView();
+    EXPECT_GT(ExpectShownGraphicsOnScreen("death"), 10);
+    UIShamLoadingDirector::mInstance->shamLoadingCanvas->SetActive(true);
+    ExpectShownGraphicsOnScreen("overlay");
+}
+
+}  // namespace

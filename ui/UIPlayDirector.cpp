@@ -1,0 +1,9 @@
+#include "ui/UIPlayDirector.h"
+
+void UIPlayDirector::Awake() {
+    mInstance = this;
+}
+
+void UIPlayDirector::OnDestroy() {
+    if (mInstance) mInstance = nullptr;
+}
