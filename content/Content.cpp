@@ -9,8 +9,10 @@
 #include "content/templates/CarTemplates.h"
 #include "content/templates/CreatureTemplates.h"
 #include "content/templates/GatheringTemplates.h"
+#include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
+#include "content/templates/ResolveTemplates.h"
 #include "content/templates/UiSounds.h"
 #include "content/templates/WeatherTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
@@ -27,6 +29,8 @@ void RegisterAll() {
     RegisterCarTemplates();
     RegisterWeatherTemplates();
     RegisterGatheringTemplates();
+    RegisterHandbookTemplates();
+    RegisterResolveTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     RegisterInterludeScene();

@@ -1,13 +1,194 @@
 #include "inventory/UILockerDirector.h"
 
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <vector>
+
+#include "data/GameDataKit.h"
+#include "engine/Log.h"
+#include "inventory/RecordLists.h"
+#include "inventory/UIBagDirector.h"
+#include "ui/UIGameDirector.h"
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& s, T& out) {
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
+}
+
+std::vector<std::string> Fields(const std::string& entry) {
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t at = entry.find(','); at != std::string::npos; at = entry.find(',', from)) {
+        fields.push_back(entry.substr(from, at - from));
+        from = at + 1;
+    }
+    fields.push_back(entry.substr(from));
+    return fields;
+}
+
+std::string ShortestFloat(float v) {
+    char buf[32];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, ptr) : "0";
+}
+
+}  // namespace
+
 void UILockerDirector::Awake() {
     mInstance = this;
 }
 
 void UILockerDirector::OnDestroy() {
+    WriteBack();
     if (mInstance == this) mInstance = nullptr;
 }
 
-void UILockerDirector::LockerToBag(std::shared_ptr<ProtoData::BagItem> /*_data*/) {}
+void UILockerDirector::CallBackForLockerUIBtn(InstallSaveDataControl* _data) {
+    if (isOpen) {
+        Exit();
+        return;
+    }
+    if (!_data) return;
+    InstallSaveData = _data;
+    Parse_Itemlist(_data->m_specialData->data());
+    isOpen = true;
+    if (UIGameDirector::mInstance) UIGameDirector::mInstance->ToLockerView();
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->bagModle = BagModle::locker;
+}
 
-void UILockerDirector::BagToLocker(std::shared_ptr<ProtoData::BagItem> /*_data*/) {}
+void UILockerDirector::Exit() {
+    OnLockerCanvasLeft();
+    if (UIGameDirector::mInstance && UIGameDirector::mInstance->curUIModle == UIModle::locker)
+        UIGameDirector::mInstance->ToMainView();
+}
+
+void UILockerDirector::OnLockerCanvasLeft() {
+    if (!isOpen) return;
+    WriteBack();
+    isOpen = false;
+    InstallSaveData = nullptr;
+    if (UIBagDirector::mInstance) UIBagDirector::mInstance->bagModle = BagModle::bag;
+}
+
+// The text follows every move, so a visit that ends any other way loses nothing.
+void UILockerDirector::WriteBack() {
+    if (isOpen && InstallSaveData) InstallSaveData->m_specialData->set_data(WriteItemlist(curLockerItemList));
+}
+
+int UILockerDirector::FirstEmptyCell() const {
+    for (int cell = 0; cell < lockerNumber; ++cell)
+        if (std::none_of(curLockerItemList.begin(), curLockerItemList.end(),
+                         [cell](const auto& s) { return s->index_() == cell; }))
+            return cell;
+    return -1;
+}
+
+void UILockerDirector::BagToLocker(std::shared_ptr<ProtoData::BagItem> _data) {
+    auto* bag = UIBagDirector::mInstance;
+    if (!isOpen || !_data || !bag || _data->number() <= 0 || mMoving) return;
+    // The bag re-selects the cell it just changed; that must not move another unit.
+    mMoving = true;
+    std::shared_ptr<ProtoData::BagItem> like;
+    if (_data->type() != "Weapon" && _data->type() != "Tool")
+        for (const auto& s : curLockerItemList)
+            if (s->id() == _data->id() &&
+                (_data->type() != "Food" || (s->fresh() - 60) * (_data->fresh() - 60) > 0)) {
+                like = s;
+                break;
+            }
+    if (like) {
+        like->set_number(like->number() + 1);
+    } else {
+        const int cell = FirstEmptyCell();
+        if (cell < 0) {
+            mMoving = false;
+            return;
+        }
+        auto unit = GameDataKit::DeepCopy(*_data);
+        unit->set_index_(cell);
+        unit->set_number(1);
+        unit->set_shortcut(0);
+        unit->set_soundtype(0);
+        curLockerItemList.push_back(std::move(unit));
+    }
+    bag->ThrowFormBag(_data, 1, false);
+    mMoving = false;
+    WriteBack();
+}
+
+void UILockerDirector::LockerToBag(std::shared_ptr<ProtoData::BagItem> _data) {
+    auto* bag = UIBagDirector::mInstance;
+    if (!isOpen || !_data || !bag || mMoving) return;
+    auto it = std::find_if(curLockerItemList.begin(), curLockerItemList.end(),
+                           [&](const auto& s) { return s->index_() == _data->index_(); });
+    if (it == curLockerItemList.end()) return;
+    auto unit = GameDataKit::DeepCopy(**it);
+    unit->set_number(1);
+    int index = -1;
+    if (!bag->CheckGetPropsStauts(*unit, index)) return;
+    mMoving = true;
+    bag->GetProps(unit, UIBagDirector::shortCut_MAX);
+    mMoving = false;
+    if ((*it)->number() <= 1)
+        curLockerItemList.erase(it);
+    else
+        (*it)->set_number((*it)->number() - 1);
+    WriteBack();
+}
+
+void UILockerDirector::Parse_Itemlist(const std::string& itemlist) {
+    curLockerItemList = ReadItemlist(itemlist);
+}
+
+SaveList<ProtoData::BagItem> UILockerDirector::ReadItemlist(const std::string& itemlist) {
+    SaveList<ProtoData::BagItem> items;
+    std::set<int> taken;
+    const auto& known = GameDataKit::GetAllItemDictionary();
+    for (const std::string& entry : RecordLists::SplitClosed(itemlist, ';')) {
+        const auto f = Fields(entry);
+        auto item = std::make_shared<ProtoData::BagItem>();
+        int index = 0, number = 0, durable = 0, clip = 0, fresh = 0;
+        float weight = 0;
+        const bool numbers = f.size() == 9 && ParseNumber(f[0], index) && ParseNumber(f[4], number) &&
+                             ParseNumber(f[5], durable) && ParseNumber(f[6], clip) &&
+                             ParseNumber(f[7], fresh) && ParseNumber(f[8], weight);
+        if (!numbers) {
+            engine::Log::Warning("UILockerDirector: locker entry '{}' is not nine readable fields; skipped",
+                                 entry);
+            continue;
+        }
+        if (index < 0 || index >= lockerNumber || !taken.insert(index).second) {
+            engine::Log::Warning("UILockerDirector: locker entry '{}' has a bad cell; skipped", entry);
+            continue;
+        }
+        if (known.find(f[1]) == known.end()) {
+            engine::Log::Warning("UILockerDirector: locker entry '{}' has an unknown item; skipped", entry);
+            continue;
+        }
+        item->set_index_(index);
+        item->set_id(f[1]);
+        item->set_name(f[2]);
+        item->set_type(f[3]);
+        item->set_number(number);
+        item->set_durable(durable);
+        item->set_clip(clip);
+        item->set_fresh(fresh);
+        item->set_weight(weight);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::string UILockerDirector::WriteItemlist(const SaveList<ProtoData::BagItem>& items) {
+    std::string text;
+    for (const auto& i : items)
+        text += std::to_string(i->index_()) + "," + i->id() + "," + i->name() + "," + i->type() + "," +
+                std::to_string(i->number()) + "," + std::to_string(i->durable()) + "," +
+                std::to_string(i->clip()) + "," + std::to_string(i->fresh()) + "," +
+                ShortestFloat(i->weight()) + ";";
+    return text;
+}

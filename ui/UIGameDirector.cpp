@@ -13,6 +13,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "inventory/UIBagDirector.h"
+#include "inventory/UICampfireDirector.h"
+#include "inventory/UILockerDirector.h"
 #include "inventory/UINPCDirector.h"
 #include "player/CarBaseLogic.h"
 #include "player/CharacterGlobleInfo.h"
@@ -102,6 +104,8 @@ void UIGameDirector::CanvasSkip(const std::string& name) {
 }
 
 void UIGameDirector::SetCanvasMode(const std::string& name) {
+    if (name != "Canvas-locker" && UILockerDirector::mInstance)
+        UILockerDirector::mInstance->OnLockerCanvasLeft();
     if (name == "Canvas-bag") {
         curUIModle = UIModle::bag;
         Show(shortCutCanvas, true);
@@ -152,6 +156,7 @@ void UIGameDirector::SetCanvasMode(const std::string& name) {
         curUIModle = UIModle::campfire;
         Show(shortCutCanvas, false);
         SetBagModle(BagModle::campfire);
+        if (UICampfireDirector::mInstance) UICampfireDirector::mInstance->Init();
     } else if (name == "Canvas-notebook") {
         curUIModle = UIModle::notebook;
         Show(shortCutCanvas, false);

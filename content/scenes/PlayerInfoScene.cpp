@@ -2,15 +2,19 @@
 
 #include "content/scenes/Settings.h"
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Campfire.h"
 #include "content/scenes/playerinfo/Cars.h"
 #include "content/scenes/playerinfo/Creatures.h"
 #include "content/scenes/playerinfo/DebugTools.h"
 #include "content/scenes/playerinfo/Gathering.h"
+#include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/HeldItems.h"
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Locker.h"
 #include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Resolve.h"
 #include "content/scenes/playerinfo/Saving.h"
 #include "content/scenes/playerinfo/Weather.h"
 #include "content/scenes/playerinfo/World.h"
@@ -24,6 +28,10 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
     playerinfo::BuildBagScreen();
+    playerinfo::BuildHandbook();
+    playerinfo::BuildResolve();
+    playerinfo::BuildCampfire();
+    playerinfo::BuildLocker();
     playerinfo::BuildMap();
     playerinfo::BuildPauseSettings();
     playerinfo::BuildPlayer();

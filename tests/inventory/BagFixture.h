@@ -4,11 +4,16 @@
 #include <string>
 
 #include "content/scenes/playerinfo/BagScreen.h"
+#include "content/scenes/playerinfo/Campfire.h"
+#include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/Hud.h"
 #include "content/scenes/playerinfo/Player.h"
+#include "content/scenes/playerinfo/Resolve.h"
 #include "content/templates/BagItemTemplates.h"
+#include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
+#include "content/templates/ResolveTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
 #include "data/GameDataKit.h"
 #include "data/UserDataControl.h"
@@ -35,6 +40,8 @@ protected:
         content::RegisterHudTemplates();
         content::RegisterWorldItemTemplates();
         content::RegisterBagItemTemplates();
+        content::RegisterHandbookTemplates();
+        content::RegisterResolveTemplates();
         // The hand shows only items that have a held view.
         content::RegisterPlayerWeaponTemplates();
         UIBagDirector::ClearStaticData();
@@ -64,6 +71,9 @@ protected:
         ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
         content::playerinfo::BuildHud();
         content::playerinfo::BuildBagScreen();
+        content::playerinfo::BuildHandbook();
+        content::playerinfo::BuildResolve();
+        content::playerinfo::BuildCampfire();
         content::playerinfo::BuildPlayer();
         player = engine::GameObject::FindWithTag("Player");
         player->transform()->SetPosition({0, 1.05f, 0});

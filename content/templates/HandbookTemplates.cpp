@@ -1,0 +1,77 @@
+#include "content/templates/HandbookTemplates.h"
+
+#include <optional>
+#include <string>
+
+#include "bat/Records.h"
+#include "bat/StaticExcel.pb.h"
+#include "content/UiBuild.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/HandbookPrefab.h"
+#include "inventory/IntroOnePrefab.h"
+#include "inventory/UIHandbookDirector.h"
+
+namespace content {
+
+namespace {
+
+constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kLeft{0.0f, 0.5f}, kRight{1.0f, 0.5f};
+constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+
+template <typename Coll>
+std::optional<Coll> ReadTable(const std::string& table) {
+    const std::string file = engine::Application::streamingAssetsPath() + "/ExcelData/" + table + ".dat";
+    auto bytes = engine::Files::ReadAll(file);
+    auto coll = bytes ? Records::Parse<Coll>(*bytes) : std::nullopt;
+    if (!coll) engine::Log::Warning("HandbookTemplates: cannot read {}", file);
+    return coll;
+}
+
+void BuildRecipeCell(engine::GameObject& root, const std::string& name) {
+    root.AddComponent<engine::RectTransform>()->sizeDelta = {200, 90};
+    auto* cell = root.AddComponent<HandbookPrefab>();
+    auto* toggle = root.AddComponent<engine::Toggle>();
+    cell->toggle = toggle;
+    toggle->onValueChanged.Add(cell, &HandbookPrefab::OnHandbookPrefabChosen);
+    ui::MakeImage(&root, "Bg", {kCentre, {0, 0}, {200, 90}}, {0.15f, 0.15f, 0.18f, 0.9f});
+    ui::MakeLabel(&root, "Name", {kCentre, {0, 0}, {190, 80}}, name, 16, {1, 1, 1, 1})->raycastTarget = false;
+    auto* status = ui::MakeImage(&root, "Status", {kTopRight, {-6, -6}, {18, 18}}, {0.3f, 0.85f, 0.3f, 1});
+    status->raycastTarget = false;
+    cell->statusImg = status->gameObject();
+    cell->statusImg->SetActive(false);
+}
+
+void BuildIntroRow(engine::GameObject& root, const std::string& name) {
+    root.AddComponent<engine::RectTransform>()->sizeDelta = {280, 40};
+    auto* row = root.AddComponent<IntroOnePrefab>();
+    ui::MakeLabel(&root, "Name", {kLeft, {10, 0}, {170, 36}}, name, 16, {1, 1, 1, 1});
+    row->numberT = ui::MakeLabel(&root, "Number", {kRight, {-10, 0}, {90, 36}}, "", 16, {1, 1, 1, 1});
+}
+
+void RegisterRow(const std::string& path, const std::string& name) {
+    engine::ObjectTemplate::Register(path, [name](engine::GameObject& root) { BuildIntroRow(root, name); });
+}
+
+}  // namespace
+
+void RegisterHandbookTemplates() {
+    if (auto targets = ReadTable<ProtoData::HandbookTargetColl>("HandbookTarget"))
+        for (const auto& row : targets->unit()) {
+            const std::string name = row.name();
+            engine::ObjectTemplate::Register(
+                UIHandbookDirector::CellTemplatePrefix + name,
+                [name](engine::GameObject& root) { BuildRecipeCell(root, name); });
+        }
+    if (auto origins = ReadTable<ProtoData::HandbookOriginColl>("HandbookOrigin"))
+        for (const auto& row : origins->unit())
+            RegisterRow(UIHandbookDirector::IntroOneTemplatePrefix + row.name(), row.name());
+    RegisterRow(UIHandbookDirector::IntroAnyBerryTemplate, "Any Berry");
+    RegisterRow(UIHandbookDirector::IntroStoneTemplate, "Stone");
+}
+
+}  // namespace content

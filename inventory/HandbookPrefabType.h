@@ -1,0 +1,3 @@
+#pragma once
+
+enum class HandbookPrefabType { player = 0, npc = 1, none = 2 };

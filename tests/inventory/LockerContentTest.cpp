@@ -1,0 +1,98 @@
+#include <clocale>
+#include <string>
+
+#include "inventory/UILockerDirector.h"
+#include "tests/inventory/BagFixture.h"
+#include "world/InstallSaveDataControl.h"
+
+namespace {
+
+using LockerContentTest = BagTest;
+
+TEST_F(LockerContentTest, RoundTripsInAnyLocale) {
+    EXPECT_EQ(UILockerDirector::WriteItemlist({}), "");
+    EXPECT_TRUE(UILockerDirector::ReadItemlist("").empty());
+
+    auto stack = std::make_shared<ProtoData::BagItem>();
+    stack->set_index_(0);
+    stack->set_id("200401");
+    stack->set_name("Raw Meat");
+    stack->set_type("Food");
+    stack->set_number(2);
+    stack->set_fresh(70);
+    stack->set_weight(0.5f);
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a comma locale where one is installed
+    const std::string text = UILockerDirector::WriteItemlist({stack});
+    auto back = UILockerDirector::ReadItemlist(text);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(text, "0,200401,Raw Meat,Food,2,0,0,70,0.5;");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->weight(), 0.5f);
+    EXPECT_EQ(back[0]->number(), 2);
+}
+
+TEST_F(LockerContentTest, BadEntriesAreSkippedAndTheRestKept) {
+    const std::string text =
+        "0,200401,Raw Meat,Food,2,0,0,70,0.5;"  // kept
+        "1,200401,Raw Meat,Food,x,0,0,70,0.5;"  // a count that is no number
+        "2,200401,Raw Meat,Food,2,0,0;"         // fields missing
+        "3,999999,Nothing,Food,1,0,0,70,0;"     // unknown item
+        "42,200401,Raw Meat,Food,1,0,0,70,0;"   // past the last cell
+        "0,200403,Fish,Food,1,0,0,70,0;"        // a cell already taken
+        "5,200403,Fish,Food,1,0,0,70,0,5";      // not closed
+    auto items = UILockerDirector::ReadItemlist(text);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->index_(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class LockerScreenTest : public BagTest {
+protected:
+    void SetUp() override {
+        BagTest::SetUp();
+        BuildScene();
+        auto* go = engine::GameObject::Create("Locker");
+        store = go->AddComponent<InstallSaveDataControl>();
+        locker = engine::GameObject::Create("UILockerDirector")->AddComponent<UILockerDirector>();
+        Step();
+    }
+    InstallSaveDataControl* store = nullptr;
+    UILockerDirector* locker = nullptr;
+};
+
+TEST_F(LockerScreenTest, OneUnitEachWayAndTheTextFollowsHoweverItCloses) {
+    auto food = Add(Food("200401", 70, 3));
+    locker->CallBackForLockerUIBtn(store);
+    EXPECT_EQ(bag->bagModle, BagModle::locker);
+    locker->BagToLocker(food);
+    locker->BagToLocker(food);
+    EXPECT_EQ(bag->GetBagItemNumber_ByID("200401"), 1);
+    ASSERT_EQ(locker->curLockerItemList.size(), 1u);
+    EXPECT_EQ(locker->curLockerItemList[0]->number(), 2);
+    locker->LockerToBag(locker->curLockerItemList[0]);
+    EXPECT_EQ(bag->GetBagItemNumber_ByID("200401"), 2);
+    hud->ToMainView();  // left by a HUD switch
+    EXPECT_FALSE(locker->isOpen);
+    EXPECT_EQ(bag->bagModle, BagModle::bag);
+    EXPECT_EQ(store->m_specialData->data(), "0,200401,Raw Meat,Food,1,999,0,70,0.5;");
+
+    locker->CallBackForLockerUIBtn(store);
+    locker->BagToLocker(InBag("200401"));
+    locker->CallBackForLockerUIBtn(store);  // closed by the locker itself
+    EXPECT_FALSE(locker->isOpen);
+    ASSERT_EQ(UILockerDirector::ReadItemlist(store->m_specialData->data()).size(), 1u);
+    EXPECT_EQ(UILockerDirector::ReadItemlist(store->m_specialData->data())[0]->number(), 2);
+
+    locker->CallBackForLockerUIBtn(store);
+    locker->BagToLocker(InBag("200401"));
+    engine::Object::Destroy(locker->gameObject());  // the scene goes
+    Step();
+    EXPECT_EQ(UILockerDirector::ReadItemlist(store->m_specialData->data())[0]->number(), 3);
+}
+
+}  // namespace
