@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TouchPad.h"
 #include "ui/SettingControl.h"
+#include "ui/UIGameDirector.h"
 #include "ui/UITextIds.h"
 
 namespace content {
@@ -56,7 +57,12 @@ void BuildSettingControl(engine::GameObject* panel, engine::TouchPad* pad) {
 namespace playerinfo {
 
 void BuildPauseSettings() {
-    auto* menu = engine::GameObject::Find("Canvas-menu");
+    // The pause menu's canvas is hidden when built, so it is found through the HUD, not by name.
+    engine::GameObject* menu = nullptr;
+    if (auto* hudObj = engine::GameObject::Find("UIGameDirector"))
+        if (auto* hud = hudObj->GetComponent<UIGameDirector>())
+            for (auto& canvas : hud->allCanvas)
+                if (canvas && canvas->name == "Canvas-menu") menu = canvas.get();
     if (!menu) return;
     auto* node = menu->transform()->Find("SettingNode");
     engine::GameObject* panel = node ? node->gameObject() : nullptr;
