@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "inventory/GridCells.h"
 #include "inventory/HandbookPrefab.h"
 #include "inventory/IntroOnePrefab.h"
 #include "inventory/RecordLists.h"
@@ -28,19 +29,6 @@ int BagCount(const std::string& id) {
 
 bool IsAlternatives(const std::string& originList) {
     return originList.find('%') != std::string::npos;
-}
-
-// Takes a row out of its holder at once; the object goes at the end of the frame.
-void RemoveNow(engine::Transform* child) {
-    child->gameObject()->SetActive(false);
-    child->SetParent(nullptr, false);
-    engine::Object::Destroy(child->gameObject());
-}
-
-void ClearChildren(const engine::Ref<engine::GameObject>& holder) {
-    if (!holder) return;
-    auto* t = holder->transform();
-    while (t->childCount() > 0) RemoveNow(t->GetChild(t->childCount() - 1));
 }
 
 void MakeIntroRow(const std::string& path, engine::GameObject* parent, const std::string& bag,
@@ -190,8 +178,8 @@ void UIHandbookDirector::IntroModel_plus(const std::string& /*s*/) {
 }
 
 void UIHandbookDirector::IntroClear() {
-    ClearChildren(introNode_one);
-    ClearChildren(introNode_plus);
+    GridCells::Clear(introNode_one);
+    GridCells::Clear(introNode_plus);
     if (nameT) nameT->text.clear();
 }
 
@@ -271,7 +259,7 @@ bool UIHandbookDirector::RecipeMet(const std::string& originList) const {
 }
 
 void UIHandbookDirector::HandbookClear() {
-    ClearChildren(handbookGrid);
+    GridCells::Clear(handbookGrid);
 }
 
 void UIHandbookDirector::InitChildforGrid(engine::GameObject* obj, engine::GameObject* parent,

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "inventory/BagItemPrefab.h"
+#include "inventory/GridCells.h"
 #include "inventory/IntroResolvePrefab.h"
 #include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
@@ -20,18 +21,6 @@
 namespace {
 
 constexpr const char* kFreshFoods[] = {"200120", "200121", "200122", "200123", "200124", "200125"};
-
-void RemoveNow(engine::Transform* child) {
-    child->gameObject()->SetActive(false);
-    child->SetParent(nullptr, false);
-    engine::Object::Destroy(child->gameObject());
-}
-
-void ClearChildren(const engine::Ref<engine::GameObject>& holder) {
-    if (!holder) return;
-    auto* t = holder->transform();
-    while (t->childCount() > 0) RemoveNow(t->GetChild(t->childCount() - 1));
-}
 
 }  // namespace
 
@@ -62,7 +51,7 @@ void UIResolveDirector::InitData() {
 }
 
 void UIResolveDirector::RefreshResolve() {
-    ClearChildren(resolveGrid);
+    GridCells::Clear(resolveGrid);
     curBagItemList = &UIBagDirector::curBagItemList;
     curResolveList.clear();
     FilterResolveData();
@@ -160,7 +149,7 @@ void UIResolveDirector::UpdateResolve(ResolvePtr _data) {
 }
 
 void UIResolveDirector::UpdateIntro() {
-    ClearChildren(introGrid);
+    GridCells::Clear(introGrid);
     if (!cur_resolve || !introGrid) return;
     for (const auto& output : RecordLists::ReadCountList(cur_resolve->originlist())) {
         std::string name;
@@ -236,7 +225,7 @@ void UIResolveDirector::WaitToResolve() {
 }
 
 void UIResolveDirector::ClearIntro() {
-    ClearChildren(introGrid);
+    GridCells::Clear(introGrid);
 }
 
 void UIResolveDirector::ViewSkipResolveClear() {
