@@ -13,6 +13,7 @@
 #include "content/scenes/playerinfo/Locker.h"
 #include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
+#include "content/scenes/playerinfo/Notebook.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Resolve.h"
 #include "content/scenes/playerinfo/Saving.h"
@@ -32,6 +33,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildResolve();
     playerinfo::BuildCampfire();
     playerinfo::BuildLocker();
+    playerinfo::BuildNotebook();
     playerinfo::BuildMap();
     playerinfo::BuildPauseSettings();
     playerinfo::BuildPlayer();
