@@ -174,7 +174,8 @@ void UILockerDirector::RebuildCell(const engine::Ref<engine::GameObject>& grid, 
     old->gameObject()->SetActive(false);
     old->SetParent(nullptr, false);
     engine::Object::Destroy(old->gameObject());
-    InitChildforGrid(CellTemplate(data.get()), grid.get(), std::move(data), type, index);
+    const auto* tmpl = CellTemplate(data.get());
+    InitChildforGrid(tmpl, grid.get(), std::move(data), type, index);
 }
 
 int UILockerDirector::FirstEmptyCell() const {

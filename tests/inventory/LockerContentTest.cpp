@@ -100,6 +100,9 @@ TEST_F(LockerScreenTest, TheTwoGridsFollowEveryTap) {
     Tap(LockerCell(0));
     EXPECT_EQ(Count(LockerCell(0)), 1);
     EXPECT_EQ(Count(BagCell(foodCell)), 2);
+    // Rebuilt cells are the items' own, not empty ones.
+    EXPECT_EQ(LockerCell(0)->gameObject()->name, "Raw Meat(Clone)");
+    EXPECT_EQ(BagCell(foodCell)->gameObject()->name, "Raw Meat(Clone)");
     Tap(LockerCell(1));  // the last unit: the locker cell is empty again
     EXPECT_EQ(LockerCell(1)->curdata_bagitem, nullptr);
     EXPECT_EQ(bag->GetBagItemNumber_ByID("300103"), 1);

@@ -1,5 +1,7 @@
 #include "content/scenes/playerinfo/Locker.h"
 
+#include <string>
+
 #include "content/UiBuild.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -28,8 +30,10 @@ const engine::Color kWhite{1, 1, 1, 1};
 // Five cells of 100 units a row; the bag grid's five designed rows grow with a bigger bag, the
 // locker's 42 cells scroll in their view.
 GameObject* MakeGrid(GameObject* canvas, const char* view, float x, int title, float rows) {
-    auto* panel = content::ui::MakeImage(canvas, view, {kCentre, {x, -30}, {520, 500}}, {0, 0, 0, 0.3f});
-    content::ui::MakeTextLabel(panel->gameObject(), "Title", {kTop, {0, 40}, {300, 36}}, title, 24, kWhite);
+    auto* panel = content::ui::MakeImage(canvas, view, {kCentre, {x, -40}, {520, 480}}, {0, 0, 0, 0.3f});
+    // Over the view, which shows only what lies inside it.
+    content::ui::MakeTextLabel(canvas, std::string(view) + "Title", {kCentre, {x, 245}, {300, 36}}, title, 24,
+                               kWhite);
     auto* grid = content::ui::MakeNode(panel->gameObject(), "Grid", {kTopLeft, {10, 0}, {500, 100 * rows}});
     auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = {90, 90};
