@@ -62,30 +62,31 @@ void PlaceHand(GameObject* holder) {
     }
 }
 
-engine::Button* Widget(const char* path) {
-    auto* go = GameObject::Find(path);
-    return go ? go->GetComponent<engine::Button>() : nullptr;
+// By the transform, which also finds the use button hidden until a use ray shows it.
+engine::Button* Widget(const char* name) {
+    auto* actions = GameObject::Find("/Canvas-main/ActionsWalking");
+    auto* child = actions ? actions->transform()->Find(name) : nullptr;
+    return child ? child->gameObject()->GetComponent<engine::Button>() : nullptr;
 }
 
 // The fire button fires while held (and its release brings a chainsaw's chain back); the use
 // button also places, as the install ray shows only that one; the scope button zooms.
 void BindButtons(UIPlayDirector& director, PlayerInfo* info) {
-    if (auto* fire = Widget("/Canvas-main/ActionsWalking/FireBtn")) {
+    if (auto* fire = Widget("FireBtn")) {
         auto* hold = fire->gameObject()->AddComponent<engine::TouchButton>();
         hold->onDown.Add(&director, &UIPlayDirector::GenFireEvent);
         hold->onUp.Add(&director, &UIPlayDirector::OffFireEvent);
         hold->onUp.Add(&director, &UIPlayDirector::BackFireEvent);
     }
-    if (auto* use = Widget("/Canvas-main/ActionsWalking/UseBtn")) {
+    if (auto* use = Widget("UseBtn")) {
         use->onClick.Add(&director, &UIPlayDirector::GenUseEvent);
         use->onClick.Add(&director, &UIPlayDirector::GenInstallEvent);
     }
-    if (auto* install = Widget("/Canvas-main/ActionsWalking/InstallBtn"))
+    if (auto* install = Widget("InstallBtn"))
         install->onClick.Add(&director, &UIPlayDirector::GenInstallEvent);
-    if (auto* scope = Widget("/Canvas-main/ActionsWalking/ScopeBtn"))
-        scope->onClick.Add(&director, &UIPlayDirector::GenAWPEvent);
+    if (auto* scope = Widget("ScopeBtn")) scope->onClick.Add(&director, &UIPlayDirector::GenAWPEvent);
     engine::Ref<PlayerInfo> player(info);
-    if (auto* crawl = Widget("/Canvas-main/ActionsWalking/CrawlBtn"))
+    if (auto* crawl = Widget("CrawlBtn"))
         crawl->onClick.Add([player] {
             if (player) player->CrawlDown();
         });
