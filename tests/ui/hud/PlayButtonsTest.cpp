@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "player/CameraRayCheckItemInfo.h"
 #include "player/ItemSticker.h"
@@ -126,6 +127,39 @@ TEST_F(PlayEventsTest, APlaySceneBuiltAgainLeavesNoOldHandlers) {
     Step(2);
     EXPECT_EQ(UIPlayDirector::OnFire.Count(), 0u);
     EXPECT_EQ(UIPlayDirector::mInstance, nullptr);
+}
+
+// The HUD's buttons raise the director's events as a finger presses them.
+TEST_F(PlayEventsTest, PlaySceneButtonsRaiseTheirEvents) {
+    content::RegisterAll();
+    engine::SceneManager::LoadScene("PlayerInfo");
+    Step(2);
+    UIGameDirector::mInstance->ToMainView();
+    UseButton::mInstance->onUse = true;
+    Step(1);
+    std::vector<std::string> heard;
+    auto listen = [&heard](engine::Event<>& e, const char* name) {
+        e.Add([&heard, name] { heard.push_back(name); });
+    };
+    listen(UIPlayDirector::OnFire, "fire");
+    listen(UIPlayDirector::OffFire, "fire off");
+    listen(UIPlayDirector::BackFire, "back");
+    listen(UIPlayDirector::OnUse, "use");
+    listen(UIPlayDirector::OnInstall, "install");
+    listen(UIPlayDirector::OnAWP, "scope");
+    auto centre = [](const char* name) {
+        auto* go = GameObject::Find(std::string("/Canvas-main/ActionsWalking/") + name);
+        EXPECT_NE(go, nullptr) << name;
+        auto r = go->GetComponent<engine::RectTransform>()->ScreenRect();
+        return engine::Vector2{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    };
+    const auto fire = centre("FireBtn");
+    engine::EventSystem::PointerDown(1, fire);
+    EXPECT_EQ(heard, std::vector<std::string>{"fire"});
+    engine::EventSystem::PointerUp(1, fire);
+    engine::EventSystem::Click(centre("UseBtn"));
+    engine::EventSystem::Click(centre("ScopeBtn"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"fire", "fire off", "back", "use", "install", "scope"}));
 }
 
 class UseButtonTest : public HudTest {
