@@ -69,6 +69,7 @@
 #include "world/LetterManager.h"
 #include "world/MySceneManager.h"
 #include "world/SceneItemControl.h"
+#include "world/SceneItemIconShow.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
 #include "world/TreeManager.h"
@@ -396,18 +397,34 @@ void SnapshotBuilder::AddStartMenu(snapshot::GameSnapshot& snap) {
     if (auto* info = UIInfoDirector::mInstance) out.set_coin_text(TextOf(info->mTCoin));
 }
 
+namespace {
+
+void Fill(snapshot::WorldItem& out, const SceneItemControl& item) {
+    out.set_id(item.sceneItem->Id);
+    out.set_type(SceneItemControl::TypeToString(item.sceneItem->Type));
+    Fill(*out.mutable_position(), item.transform()->position());
+    if (const auto* p = item.sceneItem->GetProperty()) {
+        out.set_durable(p->durability);
+        out.set_number(p->num);
+    }
+    const auto* icon = item.GetComponent<SceneItemIconShow>();
+    const bool refreshing = UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh;
+    if (icon && icon->enabled() && icon->istrigger && icon->camera && !refreshing)
+        Fill(*out.mutable_icon_point(), icon->ScreenPoint());
+}
+
+}  // namespace
+
 void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
     if (!SceneItemInit::mInstance) return;
     snap.set_world_built(SceneItemInit::mInstance->IsWorldReady());
     for (const auto* list : MySceneManager::SceneItemList)
-        for (const auto& item : *list) {
-            if (!item) continue;
-            auto& out = *snap.add_world_items();
-            out.set_id(item->sceneItem->Id);
-            out.set_type(SceneItemControl::TypeToString(item->sceneItem->Type));
-            Fill(*out.mutable_position(), item->transform()->position());
-            if (const auto* p = item->sceneItem->GetProperty()) out.set_durable(p->durability);
-        }
+        for (const auto& item : *list)
+            if (item) Fill(*snap.add_world_items(), *item);
+    for (const auto& root : engine::Engine::Instance().roots())
+        if (!root->IsDestroyed())
+            for (auto* item : root->GetComponentsInChildren<SceneItemControl>())
+                if (item->InitType == SceneItemControl::InitType_Loose) Fill(*snap.add_loose_items(), *item);
 }
 
 void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
