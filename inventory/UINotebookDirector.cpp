@@ -155,7 +155,12 @@ void UINotebookDirector::UpdateToggle_NotebookTab(engine::Toggle* toggle) {
     }
 }
 
+// A found letter opens the story page without its tab; the tabs follow, so the intro tab can be
+// chosen again.
 void UINotebookDirector::ShowStoryNodeUI() {
+    if (auto* group = introToggle ? introToggle->group() : nullptr)
+        for (auto* tab : group->toggles())
+            if (tab->gameObject()->name == "toggle_story") tab->SetIsOnWithoutNotify(true);
     Show(storyNode_level1, true);
     Show(storyNode_level2, false);
     mOpenLetter.clear();

@@ -70,6 +70,14 @@ TEST_F(NotebookTest, LettersAreListedAndSavedInIdOrder) {
     std::vector<std::string> saved;
     for (const auto& [id, status] : GameDataKit::GetAllLetterStatusDictionary()) saved.push_back(id);
     EXPECT_EQ(saved, sorted);
+    // A found letter opens the story page by itself; the intro tab still leads back.
+    hud->ToNotebookView();
+    notebook->IntroObj->SetActive(false);
+    notebook->storyObj->SetActive(true);
+    notebook->ShowStoryNodeUI();
+    EXPECT_FALSE(Tab("Tabs/toggle_intro")->isOn());
+    Tab("Tabs/toggle_intro")->SetIsOn(true);
+    EXPECT_TRUE(notebook->IntroObj->activeSelf());
     // Opened again the screen starts on its intro page.
     hud->ToMainView();
     hud->ToNotebookView();
