@@ -62,7 +62,10 @@ engine::Routine NPCBase::InitData() {
         m_data->set_bagdata(m_bag ? m_bag->npcBagData : mSavedRecord->bagdata());
     }
     is_initDatFinish = true;
-    if (m_data->die()) NPCDie();
+    if (m_data->die())
+        NPCDie();
+    else if (IsCurrentNPC())  // the player stood in the trigger before the record was filled
+        UINPCDirector::mInstance->ShowNPCUI(this);
 }
 
 void NPCBase::InitAsNew() {

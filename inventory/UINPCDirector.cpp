@@ -127,9 +127,7 @@ void UINPCDirector::UnShowNPCUI() {
 }
 
 void UINPCDirector::ReActive() {
-    if (!curNPC) return;
-    ShowOwner(NPCBtn, true);
-    ShowOwner(NPCNameT, true);
+    if (curNPC) ShowOwner(NPCBtn, true);
 }
 
 void UINPCDirector::InitData() {
@@ -157,7 +155,7 @@ void UINPCDirector::NPCStatusIntroClear() {
 }
 
 void UINPCDirector::DelayShowUI_Start() {
-    if (!curNPC || curNPC->ID.empty()) return;
+    if (!curNPC || curNPC->ID.empty() || !curNPC->is_initDatFinish) return;
     NPCStatusNode* node = nullptr;
     if (curNPC->ID == "1001") node = engineerStatusNode.get();
     if (curNPC->ID == "1002") node = docterStatusNode.get();

@@ -6,6 +6,7 @@
 #include "inventory/HandbookPrefab.h"
 #include "inventory/IntroOnePrefab.h"
 #include "tests/inventory/NPCFixture.h"
+#include "tests/support/ScreenCheck.h"
 
 namespace {
 
@@ -69,6 +70,20 @@ TEST_F(NPCScreenTest, StatusTextColoursAndSpacing) {
     EXPECT_TRUE(screen->level1Obj->activeSelf());
     EXPECT_FALSE(screen->level2Obj->activeSelf());
     EXPECT_NE(screen->engineerStatusNode->StatusT->text.find(">55<"), std::string::npos);
+}
+
+TEST_F(NPCScreenTest, EveryPageFitsTheScreen) {
+    Build();
+    Add(Item("900701"));
+    Add(Food("200101", 80));
+    Open("1001");
+    EXPECT_GT(testsupport::ExpectShownGraphicsOnScreen("status"), 5);
+    screen->OnBtnClick_Handbook();
+    Step();  // the grids lay out their new cells
+    EXPECT_GT(testsupport::ExpectShownGraphicsOnScreen("craft"), 20);
+    screen->OnBtnClick_Inventory();
+    Step();
+    EXPECT_GT(testsupport::ExpectShownGraphicsOnScreen("give"), 20);
 }
 
 TEST_F(NPCScreenTest, TrayTakesFoodAndDrugsByKindAndFreshness) {

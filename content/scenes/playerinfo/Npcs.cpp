@@ -77,12 +77,12 @@ void BuildStatusPage(UINPCDirector& d, GameObject* canvas) {
 }
 
 void BuildCraftPage(UINPCDirector& d, GameObject* trade) {
-    auto* page = content::ui::MakeNode(trade, "node-handbook", {kTopRight, {-20, 0}, {620, 500}});
+    auto* page = content::ui::MakeNode(trade, "node-handbook", {kTopRight, {-8, 0}, {730, 500}});
     d.handbookObj = page;
-    auto* view = content::ui::MakeImage(page, "scrollview-handbook", {kTopLeft, {0, 0}, {320, 500}}, kInner);
-    auto* grid = content::ui::MakeNode(view->gameObject(), "HandbookGrid", {kTopLeft, {0, 0}, {320, 500}});
+    auto* view = content::ui::MakeImage(page, "scrollview-handbook", {kTopLeft, {0, 0}, {425, 500}}, kInner);
+    auto* grid = content::ui::MakeNode(view->gameObject(), "HandbookGrid", {kTopLeft, {0, 0}, {425, 500}});
     auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {145, 90};
+    layout->cellSize = {200, 90};
     layout->spacing = {10, 10};
     layout->paddingLeft = 10;
     layout->paddingTop = 10;
@@ -94,7 +94,7 @@ void BuildCraftPage(UINPCDirector& d, GameObject* trade) {
     scroll->horizontal = false;
     d.handbookGrid = grid;
 
-    auto* intro = content::ui::MakeImage(page, "node-intro", {kTopRight, {0, 0}, {285, 500}}, kInner);
+    auto* intro = content::ui::MakeImage(page, "node-intro", {kTopRight, {0, 0}, {295, 500}}, kInner);
     auto* rows = content::ui::MakeNode(intro->gameObject(), "IntroGrid", {kTop, {0, -10}, {280, 200}});
     auto* rowLayout = rows->AddComponent<engine::GridLayoutGroup>();
     rowLayout->cellSize = {280, 40};
@@ -113,13 +113,14 @@ void BuildCraftPage(UINPCDirector& d, GameObject* trade) {
 }
 
 void BuildGivePage(UINPCDirector& d, GameObject* trade) {
-    auto* page = content::ui::MakeNode(trade, "node-inventory", {kTopRight, {-20, 0}, {620, 500}});
+    auto* page = content::ui::MakeNode(trade, "node-inventory", {kTopRight, {-8, 0}, {730, 500}});
     d.inventoryObj = page;
     auto* tray =
         content::ui::MakeImage(page, "node-tmp", {kTopLeft, {0, -10}, {4 * kCellStep + 8, 96}}, kInner);
     d.tmpBagGrid = CellGrid(tray->gameObject(), "TmpBagGrid", {kTopLeft, {0, 0}, {4 * kCellStep + 8, 96}}, 4);
     engine::Ref<UINPCDirector> director(&d);
-    content::ui::MakeTextButton(page, "UpBtn", {kTopRight, {-20, -30}, {200, 56}}, kHandOverText, kConfirm)
+    content::ui::MakeTextButton(page, "UpBtn", {kTopLeft, {4 * kCellStep + 40, -30}, {200, 56}},
+                                kHandOverText, kConfirm)
         ->onClick.AddListener([director] {
             if (director) director->OnUpBtnPressed();
         });
@@ -130,12 +131,12 @@ void BuildGivePage(UINPCDirector& d, GameObject* trade) {
 }
 
 void BuildTradePage(UINPCDirector& d, GameObject* canvas) {
-    auto* trade = content::ui::MakeNode(canvas, "node-trade", {kCentre, {0, -40}, {1100, 500}});
+    auto* trade = content::ui::MakeNode(canvas, "node-trade", {kCentre, {0, -40}, {1120, 500}});
     d.level2Obj = trade;
     auto* view = content::ui::MakeImage(trade, "scrollview-playerBag",
-                                        {kTopLeft, {20, 0}, {5 * kCellStep + 8, 500}}, kInner);
+                                        {kTopLeft, {8, 0}, {4 * kCellStep + 8, 500}}, kInner);
     auto* grid = CellGrid(view->gameObject(), "PlayerBagGrid",
-                          {kTopLeft, {0, 0}, {5 * kCellStep + 8, 20 * kCellStep}}, 5);
+                          {kTopLeft, {0, 0}, {4 * kCellStep + 8, 25 * kCellStep}}, 4);
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->content = grid->GetComponent<engine::RectTransform>();
     scroll->horizontal = false;
