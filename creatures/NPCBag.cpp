@@ -29,10 +29,6 @@ bool Whole(const std::string& text, int& out) {
 
 }  // namespace
 
-void NPCBag::Awake() {
-    m_npc = GetComponent<NPCBase>();
-}
-
 void NPCBag::Start() {
     m_npc = GetComponent<NPCBase>();
 }

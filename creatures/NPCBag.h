@@ -22,7 +22,6 @@ public:
     std::vector<MyItem> tmpBagDataList;
     engine::Ref<NPCBase> m_npc;
 
-    void Awake() override;
     void Start() override;
 
     void InitData_new();

@@ -138,6 +138,7 @@ void UINPCDirector::InitData() {
 
 void UINPCDirector::ParseNPCBagData() {
     NPCBagList.clear();
+    curNPCBagItemArray.fill(nullptr);
     auto* bag = UIBagDirector::mInstance;
     if (!curNPC || !curNPC->m_bag || !bag) return;
     for (const auto& item : NPCBag::Parse(curNPC->m_bag->npcBagData)) {
@@ -147,6 +148,9 @@ void UINPCDirector::ParseNPCBagData() {
         stack->set_fresh(item.freshness);
         NPCBagList.push_back(std::move(stack));
     }
+    // The list and the slots always agree: the NPC's hourly refresh reads the bag anew while
+    // the giving page may be open.
+    RenumberNPCBag();
 }
 
 void UINPCDirector::NPCStatusIntroClear() {
@@ -243,14 +247,8 @@ void UINPCDirector::ShowIntro() {
 void UINPCDirector::OnBtnClick_Systenesis() {
     // One bar at a time: a press while one fills would make a second item from the same units.
     if (mBar || !curNPChandbook_target || !curNPChandbook_target->status()) return;
-    auto tmpl = engine::Resources::Load<engine::ObjectTemplate>(PropLoadingBar::TemplatePath);
-    if (!tmpl) {
-        engine::Log::Warning("UINPCDirector: no progress bar template");
-        return;
-    }
-    auto* bar = tmpl->Instantiate()->GetComponent<PropLoadingBar>();
+    auto* bar = PropLoadingBar::Create(0.5f);
     if (!bar) return;
-    bar->speed = 0.5f;
     bar->custom_event.Add(this, &UINPCDirector::WaitToSynthenis);
     mBar = bar;
     mPressedTarget = curNPChandbook_target;
@@ -374,7 +372,6 @@ void UINPCDirector::InitInventoryData() {
     for (const auto& stack : UIBagDirector::curBagItemList) playerBagList.push_back(Copy(*stack));
     ParseNPCBagData();
     curPlayerBagItemArray.fill(nullptr);
-    RenumberNPCBag();
     for (const auto& copy : playerBagList)
         if (copy->index_() >= 0 && copy->index_() < playerBag_max)
             curPlayerBagItemArray[static_cast<size_t>(copy->index_())] = copy;
@@ -390,7 +387,6 @@ void UINPCDirector::RenumberNPCBag() {
 
 void UINPCDirector::RefreshNPCBag() {
     ParseNPCBagData();
-    RenumberNPCBag();
     ClearNPC();
     InitNPCBag();
 }

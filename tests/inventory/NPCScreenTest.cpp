@@ -166,7 +166,7 @@ TEST_F(NPCScreenTest, HandOverNeedsRoomInTheNPCsBag) {
 
 TEST_F(NPCScreenTest, HandOverTakesUnitsInStackOrder) {
     Build();
-    Npc("1003")->m_bag->npcBagData.clear();
+    Npc("1003")->m_bag->npcBagData = "1,200102,999;1,100101,999;";
     Add(Food("200101", 40));  // cell 0, stale
     Add(Food("200101", 80));  // cell 1, fresh
     Add(Item("100101", 3));   // cell 2
@@ -175,8 +175,10 @@ TEST_F(NPCScreenTest, HandOverTakesUnitsInStackOrder) {
     Choose(screen->playerBagGrid, 1);
     Choose(screen->playerBagGrid, 2);
     Choose(screen->playerBagGrid, 2);
+    // The NPC's hourly refresh reads its bag anew while the page is open.
+    NextHourTick();
     screen->OnUpBtnPressed();
-    EXPECT_EQ(BagText("1003"), "1,200101,80;2,100101,999;");
+    EXPECT_EQ(BagText("1003"), "1,200102,999;3,100101,999;1,200101,80;");
     EXPECT_EQ(Count("100101"), 1);
     // The fresh unit was given, but the stale stack came first in the bag.
     auto left = InBag("200101");
