@@ -33,11 +33,11 @@ const engine::Color kButton{0.25f, 0.3f, 0.35f, 0.95f};
 const engine::Color kConfirm{0.2f, 0.55f, 0.3f, 0.95f};
 const engine::Color kWhite{1, 1, 1, 1};
 
-constexpr int kTalkText = 21500;
-constexpr int kCraftText = 21501;
-constexpr int kGiveText = 21502;
-constexpr int kMakeText = 21503;
-constexpr int kHandOverText = 21504;
+constexpr int kTalkText = 21600;
+constexpr int kCraftText = 21601;
+constexpr int kGiveText = 21602;
+constexpr int kMakeText = 21603;
+constexpr int kHandOverText = 21604;
 constexpr int kCloseText = 21206;
 
 constexpr float kCellStep = 88.0f;
