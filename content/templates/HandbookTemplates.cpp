@@ -64,6 +64,30 @@ void RegisterRow(const std::string& path, const std::string& id, const std::stri
     });
 }
 
+// NPC recipes share the cell and row templates; their ingredients are named after the item's
+// row in its kind's table.
+template <typename Coll>
+void RegisterRowsOf(const std::string& table) {
+    if (auto rows = ReadTable<Coll>(table))
+        for (const auto& row : rows->unit())
+            RegisterRow(UIHandbookDirector::IntroOneTemplatePrefix + row.name(), row.id(), row.name());
+}
+
+void RegisterNPCRecipeTemplates() {
+    if (auto targets = ReadTable<ProtoData::NPCHandbookTargetColl>("NPCHandbookTarget"))
+        for (const auto& row : targets->unit()) {
+            const std::string name = row.name(), id = row.id();
+            engine::ObjectTemplate::Register(
+                UIHandbookDirector::CellTemplatePrefix + name,
+                [id, name](engine::GameObject& root) { BuildRecipeCell(root, id, name); });
+        }
+    RegisterRowsOf<ProtoData::TDrugColl>("TDrug");
+    RegisterRowsOf<ProtoData::TWeaponColl>("TWeapon");
+    RegisterRowsOf<ProtoData::TArmorColl>("TArmor");
+    RegisterRowsOf<ProtoData::TToolColl>("TTool");
+    RegisterRowsOf<ProtoData::TStaffColl>("TStaff");
+}
+
 }  // namespace
 
 void RegisterHandbookTemplates() {
@@ -77,6 +101,7 @@ void RegisterHandbookTemplates() {
     if (auto origins = ReadTable<ProtoData::HandbookOriginColl>("HandbookOrigin"))
         for (const auto& row : origins->unit())
             RegisterRow(UIHandbookDirector::IntroOneTemplatePrefix + row.name(), row.id(), row.name());
+    RegisterNPCRecipeTemplates();
     engine::ObjectTemplate::Register(UIHandbookDirector::IntroAnyBerryTemplate, [](engine::GameObject& root) {
         BuildIntroRow(root, LanguageSeting::GetString(InventoryTextIds::kAnyBerry));
     });
