@@ -11,6 +11,7 @@
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/InstallTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/ResolveTemplates.h"
 #include "content/templates/UiSounds.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterUiSounds();
     RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
+    RegisterInstallTemplates();
     RegisterPlayerWeaponTemplates();
     RegisterCreatureTemplates();
     RegisterCarTemplates();

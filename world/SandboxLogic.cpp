@@ -3,11 +3,27 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneItemProperty.h"
+#include "world/ZombieLure.h"
 
 void SandboxLogic::Start() {
-    sceneItemControl = gameObject()->GetComponent<SceneItemControl>();
+    sceneItemControl = GetComponent<SceneItemControl>();
+    CommunicateWithPlayer();
+}
+
+void SandboxLogic::Update() {
+    if (engine::Time::frameCount % ZombieLure::kPassFrames == 0) CommunicateWithPlayer();
+}
+
+void SandboxLogic::OnTriggerEnter(engine::Collider* other) {
+    ZombieLure::Lure(other, gameObject(), &AIAnimator::isAttackSandbox);
+}
+
+void SandboxLogic::CommunicateWithPlayer() {
+    ZombieLure::LurePass(transform()->position(), gameObject(), &AIAnimator::isAttackSandbox);
 }
 
 int SandboxLogic::Durability() const {
@@ -18,6 +34,11 @@ int SandboxLogic::Durability() const {
 void SandboxLogic::BeAttack(int damage) {
     if (!sceneItemControl) return;
     auto* property = sceneItemControl->sceneItem->GetProperty();
-    if (property && property->durability > 0)
+    if (!property) return;
+    if (property->durability > 0) {
         property->durability = std::max(0, property->durability - damage);
+        return;
+    }
+    ZombieLure::Release(transform()->position(), &AIAnimator::isAttackSandbox);
+    Destroy(gameObject());
 }

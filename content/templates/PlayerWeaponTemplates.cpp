@@ -5,6 +5,7 @@
 
 #include "bat/Records.h"
 #include "bat/StaticExcel.pb.h"
+#include "content/templates/InstallTemplates.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -23,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "player/AnimationUse.h"
 #include "player/BulletHole.h"
+#include "player/CameraRayForInstallItem.h"
 #include "player/ChainsawGoAttack.h"
 #include "player/Flashlight.h"
 #include "player/PlayerAttackEvent.h"
@@ -211,6 +213,7 @@ void BuildView(GameObject& root, const Tuning& t) {
         case Kind::Tool:
             TuneTool(*weapon);
             AddClips(*model, false, 0.0f);
+            if (IsInstallable(t.name)) root.AddComponent<CameraRayForInstallItem>();
             break;
         case Kind::Torch: {
             TuneTool(*weapon);
