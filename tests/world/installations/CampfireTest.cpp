@@ -14,7 +14,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class CampfireTest : public installtest::InstallTest {
+class PlacedCampfireTest : public installtest::InstallTest {
 protected:
     CampfireLogic* Campfire(Vector3 at = {0, 0, 3}) {
         GameObject* go = Build(installtest::kCampfire, at);
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(CampfireTest, FuelTicksUntilItGoesOut) {
+TEST_F(PlacedCampfireTest, FuelTicksUntilItGoesOut) {
     struct Case {
         bool rain;
         int ticks;
@@ -60,7 +60,7 @@ TEST_F(CampfireTest, FuelTicksUntilItGoesOut) {
     }
 }
 
-TEST_F(CampfireTest, TheFirstTickComesAfter8Point4SecondsAndFuelCanReachMinusOne) {
+TEST_F(PlacedCampfireTest, TheFirstTickComesAfter8Point4SecondsAndFuelCanReachMinusOne) {
     CampfireLogic* fire = Campfire();
     fire->CampfireOn();
     StepSeconds(8.3f);
@@ -80,7 +80,7 @@ TEST_F(CampfireTest, TheFirstTickComesAfter8Point4SecondsAndFuelCanReachMinusOne
     EXPECT_EQ(fire->Fuel(), 99);
 }
 
-TEST_F(CampfireTest, ItIsRemovedWhenItGoesOutTheFourthTime) {
+TEST_F(PlacedCampfireTest, ItIsRemovedWhenItGoesOutTheFourthTime) {
     CampfireLogic* fire = Campfire();
     engine::Ref<GameObject> go = fire->gameObject();
     for (int lit = 1; lit <= 4; ++lit) {
@@ -94,7 +94,7 @@ TEST_F(CampfireTest, ItIsRemovedWhenItGoesOutTheFourthTime) {
     }
 }
 
-TEST_F(CampfireTest, AFlintInTheHandLightsItAndWarmsThePlayer) {
+TEST_F(PlacedCampfireTest, AFlintInTheHandLightsItAndWarmsThePlayer) {
     CampfireLogic* fire = Campfire({0, 0, 3});
     Face(fire->transform()->position() + Vector3(0, CampfireLogic::kLightIconHeight, 0));
     Step(3);
@@ -138,7 +138,7 @@ TEST_F(CampfireTest, AFlintInTheHandLightsItAndWarmsThePlayer) {
     EXPECT_EQ(weather->closeCampfire, 0);
 }
 
-TEST_F(CampfireTest, GoingOutLeavesAnyOtherScreenOpen) {
+TEST_F(PlacedCampfireTest, GoingOutLeavesAnyOtherScreenOpen) {
     CampfireLogic* fire = Campfire();
     fire->CampfireOn();
     hud->ToBagView();
@@ -149,7 +149,7 @@ TEST_F(CampfireTest, GoingOutLeavesAnyOtherScreenOpen) {
     EXPECT_EQ(hud->curUIModle, UIModle::bag);
 }
 
-TEST_F(CampfireTest, WalkingAwayEndsTheWarmthAndTheIcon) {
+TEST_F(PlacedCampfireTest, WalkingAwayEndsTheWarmthAndTheIcon) {
     CampfireLogic* fire = Campfire({0, 0, 3});
     fire->CampfireOn();
     Step(2);
@@ -160,7 +160,7 @@ TEST_F(CampfireTest, WalkingAwayEndsTheWarmthAndTheIcon) {
     EXPECT_FALSE(fire->canFireFood);
 }
 
-TEST_F(CampfireTest, ARestoredBurningCampfireShowsItsFireAtFullFuel) {
+TEST_F(PlacedCampfireTest, ARestoredBurningCampfireShowsItsFireAtFullFuel) {
     auto original = engine::Resources::Load<engine::ObjectTemplate>("Prefabs/ItemPrefab/Tool/Campfire");
     auto* go = original->Instantiate(Vector3(0, 0, 3), engine::Math::Identity);
     auto record = SceneItemTableFill::CreateFromTable(installtest::kCampfire, SceneItemType::tool);
@@ -182,7 +182,7 @@ TEST_F(CampfireTest, ARestoredBurningCampfireShowsItsFireAtFullFuel) {
     EXPECT_FALSE(cold->isFlame);
 }
 
-TEST_F(CampfireTest, TheStaticCampfireWarmsWhoeverStandsNear) {
+TEST_F(PlacedCampfireTest, TheStaticCampfireWarmsWhoeverStandsNear) {
     auto* go = GameObject::Create("StaticCampfire");
     go->transform()->SetPosition({0, 0, 3});
     auto* trigger = go->AddComponent<engine::SphereCollider>();
