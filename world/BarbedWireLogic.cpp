@@ -13,7 +13,6 @@
 #include "player/DeBuffControl.h"
 #include "player/PlayerInfo.h"
 #include "world/SceneItemControl.h"
-#include "world/SceneItemProperty.h"
 #include "world/ZombieLure.h"
 
 namespace {
@@ -25,13 +24,11 @@ Health* ZombieHealth(const engine::Collider* c) {
 }  // namespace
 
 int BarbedWireLogic::Durability() const {
-    if (!sceneItemControl || !sceneItemControl->sceneItem->GetProperty()) return 0;
-    return sceneItemControl->sceneItem->GetProperty()->durability;
+    return sceneItemControl ? sceneItemControl->Durability() : 0;
 }
 
 void BarbedWireLogic::Wear() {
-    if (Durability() <= 0) return;
-    sceneItemControl->sceneItem->GetProperty()->durability = std::max(0, Durability() - kWear);
+    if (Durability() > 0) sceneItemControl->SetDurability(std::max(0, Durability() - kWear));
 }
 
 void BarbedWireLogic::PlayHit() const {

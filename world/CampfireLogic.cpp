@@ -15,7 +15,6 @@
 #include "ui/UIGameDirector.h"
 #include "world/InstallSaveDataControl.h"
 #include "world/SceneItemControl.h"
-#include "world/SceneItemProperty.h"
 #include "world/SceneWeatherControl.h"
 #include "world/TapIcon.h"
 
@@ -56,17 +55,11 @@ void CampfireLogic::Start() {
 }
 
 int CampfireLogic::Fuel() const {
-    if (!sceneItemControl || !sceneItemControl->sceneItem->GetProperty()) return 0;
-    return sceneItemControl->sceneItem->GetProperty()->durability;
+    return sceneItemControl ? sceneItemControl->Durability() : 0;
 }
 
 void CampfireLogic::SetFuel(int fuel) {
-    if (!sceneItemControl || !sceneItemControl->sceneItem->GetProperty()) return;
-    sceneItemControl->sceneItem->GetProperty()->durability = fuel;
-}
-
-void CampfireLogic::SetSavedState(const char* state) {
-    if (auto* save = GetComponent<InstallSaveDataControl>()) save->m_specialData->set_data(state);
+    if (sceneItemControl) sceneItemControl->SetDurability(fuel);
 }
 
 bool CampfireLogic::PlayerWithin(const engine::Vector3& position, float radius) {
@@ -166,13 +159,13 @@ void CampfireLogic::CampfireOn() {
     Ignite();
     Tip(kTipLit);
     if (PlayerWithin(transform()->position(), kRadius)) SetWarm(true);
-    SetSavedState("1");
+    InstallSaveDataControl::SetState(*this, "1");
 }
 
 void CampfireLogic::ActiveFromSaveData(const std::string& data) {
     if (data != "1") return;
     Ignite();
-    SetSavedState("1");
+    InstallSaveDataControl::SetState(*this, "1");
     if (PlayerWithin(transform()->position(), kRadius)) SetWarm(true);
 }
 
@@ -191,6 +184,6 @@ void CampfireLogic::LiveTime() {
     CancelInvoke(&CampfireLogic::LiveTime);
     if (effect) effect->SetActive(false);
     if (PlayerWithin(transform()->position(), kRadius)) SetWarm(false);
-    SetSavedState("0");
+    InstallSaveDataControl::SetState(*this, "0");
     if (durTotal > kBurntToRemove) Destroy(gameObject());
 }

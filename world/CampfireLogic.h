@@ -70,7 +70,6 @@ public:
 private:
     void Ignite();
     void SetFuel(int fuel);
-    void SetSavedState(const char* state);
     void TapToLight();
     // The HUD shows the cooking screen that this fire opened.
     bool CookingHere() const;

@@ -6,7 +6,6 @@
 #include "engine/Transform.h"
 #include "world/InstallSaveDataControl.h"
 #include "world/SceneItemControl.h"
-#include "world/SceneItemProperty.h"
 #include "world/SpotlightLogic.h"
 
 void GeneratorLogic::Awake() {
@@ -14,23 +13,17 @@ void GeneratorLogic::Awake() {
 }
 
 int GeneratorLogic::Fuel() const {
-    if (!sceneItemControl || !sceneItemControl->sceneItem->GetProperty()) return 0;
-    return sceneItemControl->sceneItem->GetProperty()->durability;
+    return sceneItemControl ? sceneItemControl->Durability() : 0;
 }
 
 void GeneratorLogic::SetFuel(int fuel) {
-    if (!sceneItemControl || !sceneItemControl->sceneItem->GetProperty()) return;
-    sceneItemControl->sceneItem->GetProperty()->durability = fuel;
-}
-
-void GeneratorLogic::SetSavedState(const char* state) {
-    if (auto* save = GetComponent<InstallSaveDataControl>()) save->m_specialData->set_data(state);
+    if (sceneItemControl) sceneItemControl->SetDurability(fuel);
 }
 
 // Runs, lights its spotlights and burns on one fuel timer, however often it is switched on.
 void GeneratorLogic::Run() {
     isStart = true;
-    SetSavedState("1");
+    InstallSaveDataControl::SetState(*this, "1");
     SpotlightLogic::SwitchAround(transform()->position(), kRadius, true);
     CancelInvoke(&GeneratorLogic::LiveTime);
     InvokeRepeating(&GeneratorLogic::LiveTime, kFirstTick, kTickSeconds);
@@ -49,7 +42,7 @@ void GeneratorLogic::LiveTime() {
     isStart = false;
     SpotlightLogic::SwitchAround(transform()->position(), kRadius, false);
     CancelInvoke(&GeneratorLogic::LiveTime);
-    SetSavedState("0");
+    InstallSaveDataControl::SetState(*this, "0");
 }
 
 void GeneratorLogic::GeneratorOn() {

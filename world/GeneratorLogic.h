@@ -34,6 +34,5 @@ public:
 private:
     void SetFuel(int fuel);
     void Run();
-    void SetSavedState(const char* state);
     bool mRestored = false;
 };

@@ -27,16 +27,13 @@ void SandboxLogic::CommunicateWithPlayer() {
 }
 
 int SandboxLogic::Durability() const {
-    if (!sceneItemControl || !sceneItemControl->sceneItem->GetProperty()) return 0;
-    return sceneItemControl->sceneItem->GetProperty()->durability;
+    return sceneItemControl ? sceneItemControl->Durability() : 0;
 }
 
 void SandboxLogic::BeAttack(int damage) {
-    if (!sceneItemControl) return;
-    auto* property = sceneItemControl->sceneItem->GetProperty();
-    if (!property) return;
-    if (property->durability > 0) {
-        property->durability = std::max(0, property->durability - damage);
+    if (!sceneItemControl || !sceneItemControl->sceneItem->GetProperty()) return;
+    if (Durability() > 0) {
+        sceneItemControl->SetDurability(std::max(0, Durability() - damage));
         return;
     }
     ZombieLure::Release(transform()->position(), &AIAnimator::isAttackSandbox);

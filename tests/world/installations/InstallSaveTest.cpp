@@ -41,14 +41,6 @@ protected:
 
     static bool Save() { return GameSaveDirector::mInstance->SaveDataAfterSeconds(); }
 
-    static void MarkSaved() {
-        SaveDic<int, ProtoData::GameFile> dic;
-        dic[1] = std::make_shared<ProtoData::GameFile>();
-        dic[1]->set_index_(1);
-        dic[1]->set_actived(true);
-        GameDataKit::UpdateAllGameFileDictionary(dic);
-    }
-
     static InstallSaveDataControl* Restored(const std::string& specialID) {
         for (auto* save : AllOf<InstallSaveDataControl>())
             if (save->m_specialData->specialid() == specialID) return save;
@@ -81,7 +73,6 @@ TEST_F(InstallSaveTest, EachKindComesBackWithItsStateAndItsBehaviour) {
     plot->PlanteSeed(500801);
     auto* locker = Restored(idOf["Locker"]);
     locker->m_specialData->set_data("0,200101,Bread,Food,2,100,0,100,0.5;");
-    MarkSaved();
     ASSERT_TRUE(Save());
     const auto saved = GameDataKit::GetAllSpecialDataDictionary();
     ASSERT_EQ(saved.size(), 7u);
