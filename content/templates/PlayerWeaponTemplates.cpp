@@ -35,6 +35,7 @@
 #include "player/WeaponsAnimation.h"
 #include "world/FXDelayDestroy.h"
 #include "world/SignalshellLogic.h"
+#include "world/ZombieLure.h"
 
 namespace content {
 
@@ -333,6 +334,10 @@ void BuildProjectile(GameObject& root, bool shell) {
     p->damage = shell ? 0 : 10;
     if (shell) {
         root.AddComponent<SignalshellLogic>();
+        // Zombies that come near the shell in flight follow it at once.
+        auto* reach = root.AddComponent<engine::SphereCollider>();
+        reach->SetIsTrigger(true);
+        reach->SetRadius(ZombieLure::kRadius);
         auto* glow = root.AddComponent<engine::Light>();
         glow->color = {1.0f, 0.2f, 0.1f, 1.0f};
         glow->range = 8.0f;
