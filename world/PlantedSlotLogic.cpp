@@ -40,8 +40,12 @@ void PlantedSlotLogic::PlanteSeed(int seedId) {
     const auto free = std::find(seedType.begin(), seedType.end(), 0);
     if (free == seedType.end()) return;
     const size_t slot = static_cast<size_t>(free - seedType.begin());
-    engine::Transform* at = Positions[slot].get();
-    if (!at) return;
+    engine::Transform* at = slot < Positions.size() ? Positions[slot].get() : nullptr;
+    if (!at) {
+        engine::Log::Warning("PlantedSlotLogic: {} has no place for slot {}; nothing is planted",
+                             gameObject()->name, slot);
+        return;
+    }
 
     auto item = SceneItem::Create(seedId, SceneItemType::seed);
     if (!item) return;

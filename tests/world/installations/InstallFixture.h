@@ -102,7 +102,6 @@ protected:
         weather = engine::GameObject::Create("Weather")->AddComponent<SceneWeatherControl>();
         weather->SetEnabled(false);  // the clock rests; tests set rain and read the warmth flag
         engine::GameObject::Create("UIPlayDirector")->AddComponent<UIPlayDirector>();
-        engine::GameObject::Create("UseButton")->AddComponent<UseButton>();
         content::playerinfo::BuildHud();
         engine().EndBuild();
         Step();
