@@ -52,4 +52,19 @@ TEST_F(InstallTest, ASeedGrowsOneStepEachTwelveSecondsUpTo100) {
     EXPECT_EQ(seed->growthValue, 100);
 }
 
+TEST_F(InstallTest, AHeldSeedUsedOnAFreshPlotIsPlanted) {
+    GameObject* go = Build(installtest::kPlantedSlot, {0, 0, 2.5f});
+    ASSERT_NE(go, nullptr);
+    auto* plot = go->GetComponent<PlantedSlotLogic>();
+    EXPECT_TRUE(plot->seedType.empty());  // not started yet: the use finds its slots itself
+    Hold(kCornSeed);
+    Face(go->transform()->position() + Vector3(0, 0.2f, 0));
+    Step(2);
+    UIPlayDirector::OnUse.Raise();
+    Step(2);
+    EXPECT_EQ(plot->PlantedCount(), 1);
+    EXPECT_EQ(plot->seedType[0], kCornSeed);
+    EXPECT_EQ(info->tmp, nullptr);
+}
+
 }  // namespace
