@@ -12,6 +12,7 @@
 #include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/InstallTemplates.h"
+#include "content/templates/NpcTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/ResolveTemplates.h"
 #include "content/templates/UiSounds.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterGatheringTemplates();
     RegisterHandbookTemplates();
     RegisterResolveTemplates();
+    RegisterNpcTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     RegisterInterludeScene();

@@ -32,5 +32,6 @@ private:
     static void AddDebugTools(snapshot::GameSnapshot& snap);
     static void AddCars(snapshot::GameSnapshot& snap);
     static void AddInstallations(snapshot::GameSnapshot& snap);
+    static void AddNpcs(snapshot::GameSnapshot& snap);
     static void AddUse(snapshot::GameSnapshot& snap);
 };
