@@ -381,11 +381,20 @@ void Engine::CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out) {
 
 void Engine::DestroyGameObject(GameObject* go) {
     if (!go) return;
+    // A teardown inside a teardown gets lists of its own; the outermost reuses them, so that tearing
+    // down a scene does not allocate two lists per object.
+    if (mTeardownDepth == mTeardownLists.size()) mTeardownLists.push_back(std::make_unique<TeardownLists>());
+    TeardownLists& lists = *mTeardownLists[mTeardownDepth++];
+    TearDown(go, lists.parts, lists.comps);
+    lists.parts.clear();
+    lists.comps.clear();
+    --mTeardownDepth;
+}
+
+void Engine::TearDown(GameObject* go, std::vector<Ref<GameObject>>& parts,
+                      std::vector<Ref<Component>>& comps) {
     // Teardown may destroy further objects, even parts of this one; hold handles, not pointers.
-    std::vector<Ref<GameObject>> parts;
     CollectSubtree(go, parts);
-    std::vector<Ref<Component>> comps;
-    comps.reserve(parts.size() * 2);
     for (auto& part : parts) {
         GameObject* g = part.get();
         g->mDestroyed = true;
