@@ -19,6 +19,10 @@ uint8_t PassFlag(int pass) {
     return flags[pass];
 }
 
+// Whether a component may have become ready to start since the last start pass: one was listed or
+// switched on. Otherwise every component still waiting is switched off, and the pass has nothing to do.
+bool gMayStart = true;
+
 }  // namespace
 
 Engine& Engine::Instance() {
@@ -79,6 +83,8 @@ void Engine::FixedStep() {
 void Engine::StartPass() {
     // Only components not yet started are looked at; one made by a Start starts in the same pass.
     // A component that is switched off waits in the list until it is first on.
+    if (!gMayStart) return;
+    gMayStart = false;
     for (size_t i = 0; i < mStartPending.size(); ++i) {
         Component* c = mStartPending[i].get();
         if (!c || c->mStarted || c->mDestroyed || !c->mEnableCalled) continue;
@@ -168,10 +174,12 @@ void Engine::Register(Component* c) {
         mPasses[p].push_back(c);
     }
     // A component with no Start and no pass of its own has nothing to wait for.
-    if (c->mPasses & (Component::kAllPasses | Component::kStart))
+    if (c->mPasses & (Component::kAllPasses | Component::kStart)) {
         mStartPending.emplace_back(c);
-    else
+        gMayStart = true;
+    } else {
         c->mStarted = true;
+    }
     if (mBuildDepth > 0) {
         mPendingAwake.emplace_back(c);
         return;
@@ -181,6 +189,7 @@ void Engine::Register(Component* c) {
         Awaken(c);
         if (alive && c->isActiveAndEnabled() && !c->mEnableCalled) {
             c->mEnableCalled = true;
+            gMayStart = true;
             c->OnEnable();
         }
     }
@@ -236,6 +245,7 @@ void Engine::EndBuild() {
         Awaken(c);
         if (ref && c->isActiveAndEnabled() && !c->mEnableCalled) {
             c->mEnableCalled = true;
+            gMayStart = true;
             c->OnEnable();
         }
     }
@@ -270,6 +280,7 @@ void Engine::RefreshActivation(GameObject* root) {
         bool on = c->isActiveAndEnabled() && c->mAwoken;
         if (on && !c->mEnableCalled) {
             c->mEnableCalled = true;
+            gMayStart = true;
             c->OnEnable();
         } else if (!on && c->mEnableCalled) {
             c->mEnableCalled = false;
@@ -693,6 +704,7 @@ void Engine::Reset() {
     RunHooks(Phase::Shutdown);
     mPendingAwake.clear();
     mStartPending.clear();
+    gMayStart = true;
     mDeferredRefresh.clear();
     for (auto& list : mPasses) list.clear();
     mNullSlots = 0;
