@@ -3,6 +3,7 @@
 #include "data/GameDataKit.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/InventoryItemIds.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UICampfireDirector.h"
 #include "inventory/UILockerDirector.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kTorch = "500605";
+using InventoryItemIds::kTorch;
 
 template <typename T>
 void ShowOwner(const engine::Ref<T>& widget, bool active) {
@@ -27,7 +28,7 @@ int FirstEmptyShortCut(const UIBagDirector& bag, int below) {
 
 bool MayGoOnBar(const ProtoData::BagItem& stack) {
     return stack.type() != "Staff" && stack.type() != "Seed" && stack.type() != "Armor" &&
-           stack.id() != "500401";
+           stack.id() != InventoryItemIds::kAmmunition;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/BagItemPrefab.h"
+#include "inventory/InventoryItemIds.h"
 #include "inventory/UIHandbookDirector.h"
 #include "inventory/UIResolveDirector.h"
 #include "player/AttributesManager.h"
@@ -37,8 +38,8 @@ constexpr int kTextHunger = 20018;
 constexpr int kTextThirst = 20019;
 constexpr int kTextStale = 20020;
 constexpr int kFreshLine = 60;
-constexpr const char* kAmmo = "500401";
-constexpr const char* kTorch = "500605";
+using InventoryItemIds::kAmmunition;
+using InventoryItemIds::kTorch;
 
 bool OnBar(int k) {
     return k >= 0 && k < UIBagDirector::shortCut_MAX;
@@ -277,7 +278,7 @@ void UIBagDirector::DestroyFormBag(const std::string& id, int number) {
 }
 
 void UIBagDirector::DestroyBerryFormBag(int /*number*/, const std::string& id) {
-    static const char* const kBerries[] = {"200201", "200202", "200203", "200204", "200205"};
+    const auto& kBerries = InventoryItemIds::kBerries;
     if (id.empty()) {
         for (const auto& stack : curBagItemList) {
             if (std::find(std::begin(kBerries), std::end(kBerries), stack->id()) == std::end(kBerries))
@@ -582,8 +583,11 @@ void UIBagDirector::UseMethod_Bagitem() {
     }
 
     const std::string& id = stack->id();
-    if (id == "200403" || id == "200405") GetProps(CreateBagItemByID("500607"), shortCut_MAX);
-    if (id == "200404" || id == "200406") GetProps(CreateBagItemByID("500301"), shortCut_MAX);
+    namespace ids = InventoryItemIds;
+    if (id == ids::kCannedInfectedWater || id == ids::kCannedBoiledWater)
+        GetProps(CreateBagItemByID(ids::kEmptyJar), shortCut_MAX);
+    if (id == ids::kJuggedInfectedWater || id == ids::kJuggedBoiledWater)
+        GetProps(CreateBagItemByID(ids::kCanteen), shortCut_MAX);
 
     if (stack->type() == "Food")
         if (auto row = Find(FoodDictionary, id); row && UIAudioManager::mInstance) {
@@ -1128,7 +1132,7 @@ void UIBagDirector::UpdateBagitem(BagItemPtr _data, BagItemPrefabType _type) {
         UpdateEquipBtnMethod_Equip();
     else
         UpdateEquipBtnMethod_Use();
-    SetUseEnabled(_data->type() != "Staff" && _data->id() != kAmmo);
+    SetUseEnabled(_data->type() != "Staff" && _data->id() != kAmmunition);
 }
 
 void UIBagDirector::UpdateShortCut(BagItemPtr _data, BagItemPrefabType _type) {

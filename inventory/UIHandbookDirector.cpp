@@ -15,13 +15,14 @@
 #include "inventory/GridCells.h"
 #include "inventory/HandbookPrefab.h"
 #include "inventory/IntroOnePrefab.h"
+#include "inventory/InventoryItemIds.h"
 #include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/PropLoadingBar.h"
 
 namespace {
 
-constexpr const char* kBerries[] = {"200201", "200202", "200203", "200204", "200205"};
+using InventoryItemIds::kBerries;
 
 int BagCount(const std::string& id) {
     return UIBagDirector::mInstance ? UIBagDirector::mInstance->GetBagItemNumber_ByID(id) : 0;

@@ -15,12 +15,13 @@
 #include "inventory/BagItemPrefab.h"
 #include "inventory/GridCells.h"
 #include "inventory/IntroResolvePrefab.h"
+#include "inventory/InventoryItemIds.h"
 #include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
 
 namespace {
 
-constexpr const char* kFreshFoods[] = {"200120", "200121", "200122", "200123", "200124", "200125"};
+using InventoryItemIds::kFreshFoods;
 
 }  // namespace
 

@@ -31,6 +31,7 @@
 #include "world/SceneItemTableFill.h"
 #include "world/SpotlightLogic.h"
 #include "world/UIRefreshDirector.h"
+#include "world/WorldItemIds.h"
 
 using engine::Log;
 using engine::Vector3;
@@ -134,15 +135,15 @@ void SetPlayerBody(engine::GameObject* player, bool on) {
 // The logic component a restored installation gets back, and the name it hands on.
 std::string AddInstallLogic(engine::GameObject& go, int id) {
     switch (id) {
-        case 500601:
+        case WorldItemIds::kLocker:
             return go.AddComponent<LockerLogic>()->name;
-        case 500602:
+        case WorldItemIds::kCampfire:
             return go.AddComponent<CampfireLogic>()->name;
-        case 500501:
+        case WorldItemIds::kGenerator:
             return go.AddComponent<GeneratorLogic>()->name;
-        case 500603:
+        case WorldItemIds::kSandbag:
             return go.AddComponent<SandboxLogic>()->name;
-        case 500502:
+        case WorldItemIds::kSpotlight:
             return go.AddComponent<SpotlightLogic>()->name;
         default:
             return "";
