@@ -170,3 +170,17 @@ void BagItemPrefab::OnBagItemPrefabChosen(bool isOn) {
             break;
     }
 }
+
+void BagItemPrefab::JoinGroup(engine::ToggleGroup* group) {
+    if (!toggle) return;
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->SetGroup(group);
+}
+
+void BagItemPrefab::Choose(bool isOn) {
+    if (toggle) toggle->SetIsOn(isOn);
+}
+
+void BagItemPrefab::Unchoose() {
+    if (toggle) toggle->SetIsOnWithoutNotify(false);
+}

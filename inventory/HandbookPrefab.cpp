@@ -13,3 +13,17 @@ void HandbookPrefab::OnHandbookPrefabChosen(bool isOn) {
     if (type == HandbookPrefabType::player && UIHandbookDirector::mInstance && curdata_player)
         UIHandbookDirector::mInstance->UpdataCurHandbook(curdata_player);
 }
+
+void HandbookPrefab::JoinGroup(engine::ToggleGroup* group) {
+    if (!toggle) return;
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->SetGroup(group);
+}
+
+void HandbookPrefab::Choose(bool isOn) {
+    if (toggle) toggle->SetIsOn(isOn);
+}
+
+void HandbookPrefab::Unchoose() {
+    if (toggle) toggle->SetIsOnWithoutNotify(false);
+}

@@ -880,10 +880,7 @@ void UIBagDirector::InitChildForGrid(const engine::ObjectTemplate* target, engin
     obj->transform()->SetLocalScale({1, 1, 1});
     auto* cell = obj->GetComponent<BagItemPrefab>();
     if (!cell) return;
-    if (cell->toggle) {
-        cell->toggle->SetIsOnWithoutNotify(false);
-        cell->toggle->SetGroup(toggleGroup_bag);
-    }
+    cell->JoinGroup(toggleGroup_bag.get());
     cell->Init(std::move(_data), type);
 }
 
@@ -897,10 +894,7 @@ void UIBagDirector::InitChildForFixedPosition(const engine::ObjectTemplate* obj_
     if (auto* rt = obj->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {0, 0};
     auto* cell = obj->GetComponent<BagItemPrefab>();
     if (!cell) return;
-    if (cell->toggle) {
-        cell->toggle->SetIsOnWithoutNotify(false);
-        cell->toggle->SetGroup(toggleGroup_bag);
-    }
+    cell->JoinGroup(toggleGroup_bag.get());
     cell->Init(std::move(_data), BagItemPrefabType::equipment);
 }
 
@@ -931,8 +925,7 @@ void UIBagDirector::RebuildEquipmentCell(int slot) {
 }
 
 void UIBagDirector::SelectBagCell(int index) {
-    if (auto* cell = CellAt(bagItemGrid, index))
-        if (cell->toggle) cell->toggle->SetIsOn(true);
+    if (auto* cell = CellAt(bagItemGrid, index)) cell->Choose(true);
 }
 
 // --- Grids -------------------------------------------------------------------------------------
@@ -1098,15 +1091,13 @@ void UIBagDirector::OnShortCutEditBtnPressed() {
 // Every cell goes off, so the next tap on any of them counts as a new choice.
 void UIBagDirector::ViewSkipBagitemClear() {
     if (curBagItem) {
-        if (auto* cell = CellAt(bagItemGrid, curBagItem->index_()))
-            if (cell->toggle) cell->toggle->SetIsOn(false);
+        if (auto* cell = CellAt(bagItemGrid, curBagItem->index_())) cell->Choose(false);
         curBagItem = nullptr;
         IntroUIClear();
     }
     if (curEquipment) {
         const int slot = curEquipment->index_();
-        if (auto* cell = EquipmentCell(slot))
-            if (cell->toggle) cell->toggle->SetIsOn(false);
+        if (auto* cell = EquipmentCell(slot)) cell->Choose(false);
         curEquipment = nullptr;
         IntroUIClear();
     }

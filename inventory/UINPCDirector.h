@@ -26,6 +26,10 @@ public:
     void OnDestroy() override;
 
     void ReActive();
+    // The button and name over the current NPC, hidden while another screen is up.
+    void HideNPCButton();
+    // The status node over the current NPC, back on the main screen.
+    void ShowNPCNode();
     // Filled in later: a stack of the NPC's offer goes back into the player's bag.
     void TmpBagToPlayerBag(std::shared_ptr<ProtoData::BagItem> _data);
     // Filled in later: a stack of the player's bag is offered to the NPC.

@@ -28,6 +28,12 @@ void UINotebookDirector::Sort_CurletterStatusDic() {
     for (auto& status : all) curletterStatusDic[status->id()] = status;
 }
 
+void UINotebookDirector::ShowStoryPage() {
+    if (IntroObj) IntroObj->SetActive(false);
+    if (storyObj) storyObj->SetActive(true);
+    if (combinationObj) combinationObj->SetActive(false);
+}
+
 void UINotebookDirector::ShowStoryNodeUI() {}
 
 void UINotebookDirector::OnLetterBtnPressed(const std::string& /*id*/) {}

@@ -24,6 +24,8 @@ public:
     // Records a found letter; one already recorded stays recorded once.
     void GetProp_Letter(const std::string& id);
     void Sort_CurletterStatusDic();
+    // Shows the story page only, as a letter picked up opens it.
+    void ShowStoryPage();
     // Filled in later: shows the letter list and rebuilds its rows.
     void ShowStoryNodeUI();
     // Filled in later: opens letter `id` on the story page.

@@ -48,7 +48,6 @@ void Reminder::VitalSignsMSG() {
 void Reminder::HPLowPicture() {
     auto* attributes = AttributesManager::mInstance;
     auto* hud = UIGameDirector::mInstance;
-    if (!attributes || !hud || !hud->hplowPicture) return;
-    const bool low = attributes->GetBasicRoleAttributes().hp <= 20.0f;
-    if (low != hud->hplowPicture->activeSelf()) hud->hplowPicture->SetActive(low);
+    if (!attributes || !hud) return;
+    hud->ShowHPLow(attributes->GetBasicRoleAttributes().hp <= 20.0f);
 }

@@ -463,3 +463,7 @@ void SceneWeatherControl::SetScreenNoise(bool on) {
     if (!cam) return;
     if (auto* noise = cam->GetComponent<engine::NoiseAndGrain>()) noise->SetEnabled(on);
 }
+
+engine::Transform* SceneWeatherControl::AreaRadiationParent() const {
+    return areaRadiationParent ? areaRadiationParent->transform() : nullptr;
+}
