@@ -28,6 +28,8 @@ struct ScriptCommand {
         Hurt,      // count (damage)
         Clock,     // value.x (clock speed)
         SpawnCar,  // name (the car's table name), value (x, z), count (yaw in degrees)
+        Place,     // point (x, height above the ground, z), count (yaw in degrees)
+        Face,      // point (the world point to look at)
     };
 
     Kind kind = Kind::Frames;
@@ -35,6 +37,7 @@ struct ScriptCommand {
     long count = 0;
     std::string name;
     engine::Vector2 value{0.0f};
+    engine::Vector3 point{0.0f};
     engine::TouchPhase phase = engine::TouchPhase::Began;
     engine::KeyCode key = engine::KeyCode::None;
     bool down = false;

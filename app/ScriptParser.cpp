@@ -303,6 +303,32 @@ bool SpawnCar(Line& line, Context&, ScriptCommand& out) {
     return x && z && yaw;
 }
 
+// The player on whatever stands at X, Z (HEIGHT above it, to drop from), facing YAW degrees.
+bool Place(Line& line, Context&, ScriptCommand& out) {
+    if (line.argc() != 3 && line.argc() != 4)
+        return line.Fail("place takes three or four arguments (usage: place X Z YAW [HEIGHT])");
+    auto x = line.Number(0, -500.0, 500.0, "x");
+    auto z = line.Number(1, -500.0, 500.0, "z");
+    auto yaw = line.Number(2, -360.0, 360.0, "the yaw");
+    std::optional<double> height = 0.0;
+    if (line.argc() == 4) height = line.Number(3, 0.0, 100.0, "the height");
+    out.point = engine::Vector3(static_cast<float>(x.value_or(0.0)), static_cast<float>(height.value_or(0.0)),
+                                static_cast<float>(z.value_or(0.0)));
+    out.count = std::lround(yaw.value_or(0.0));
+    return x && z && yaw && height;
+}
+
+// The player turned and the view pitched to look at a world point.
+bool Face(Line& line, Context&, ScriptCommand& out) {
+    if (!line.Arity(3, "face X Y Z")) return false;
+    auto x = line.Number(0, -500.0, 500.0, "x");
+    auto y = line.Number(1, -500.0, 500.0, "y");
+    auto z = line.Number(2, -500.0, 500.0, "z");
+    out.point = engine::Vector3(static_cast<float>(x.value_or(0.0)), static_cast<float>(y.value_or(0.0)),
+                                static_cast<float>(z.value_or(0.0)));
+    return x && y && z;
+}
+
 struct Verb {
     const char* name;
     Kind kind;
@@ -330,6 +356,8 @@ constexpr Verb kVerbs[] = {
     {"save", Kind::Save, Save},
     {"clock", Kind::Clock, Clock},
     {"spawncar", Kind::SpawnCar, SpawnCar},
+    {"place", Kind::Place, Place},
+    {"face", Kind::Face, Face},
 };
 
 bool ParseInto(Line& line, Context& context, ScriptCommand& out) {

@@ -24,12 +24,15 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchPad.h"
 #include "player/CarSaveDataControl.h"
+#include "player/CharacterMotor.h"
+#include "player/MobileMouseLook.h"
 #include "player/PlayerInfo.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneWeatherControl.h"
@@ -170,6 +173,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return true;
         case Kind::SpawnCar:
             return SpawnCar(c);
+        case Kind::Place:
+            return Place(c);
+        case Kind::Face:
+            return Face(c);
     }
     return Fail(c, "this command cannot run");
 }
@@ -409,5 +416,52 @@ bool ScriptRunner::SpawnCar(const ScriptCommand& c) {
     auto* car = original->Instantiate(at, engine::Math::Euler(0.0f, yaw, 0.0f));
     std::shared_ptr<ProtoData::SpecialData> record;
     if (auto* save = car->GetComponent<CarSaveDataControl>()) save->Init_new(std::stoi(id), record);
+    return true;
+}
+
+// Stands the player on the first thing under X, Z that is not a trigger (the ground, a roof), with
+// no speed left from before; a height above it makes a drop the motor counts as a fall.
+bool ScriptRunner::Place(const ScriptCommand& c) {
+    auto* player = engine::GameObject::FindWithTag("Player");
+    auto* controller = player ? player->GetComponent<engine::CharacterController>() : nullptr;
+    if (!controller) return Fail(c, "place: this scene has no player on foot");
+    const engine::Vector3 top(c.point.x, 300.0f, c.point.z);
+    engine::RaycastHit hit;
+    bool found = false;
+    for (const auto& h :
+         engine::Physics::RaycastAll(top, engine::Math::Down, 400.0f, engine::LayerMask::DefaultRaycastLayers,
+                                     engine::QueryTriggerInteraction::Ignore))
+        if (h.collider != controller && (!found || h.distance < hit.distance)) {
+            hit = h;
+            found = true;
+        }
+    if (!found) return Fail(c, fmt::format("place: nothing to stand on at {:g} {:g}", c.point.x, c.point.z));
+    // The capsule's foot on the hit point, plus a little so it starts clear of the ground.
+    const float foot = controller->height() * 0.5f - controller->center().y;
+    auto* tr = player->transform();
+    tr->SetPosition(hit.point + engine::Vector3(0.0f, foot + controller->skinWidth + c.point.y, 0.0f));
+    tr->SetLocalEulerAngles({0.0f, static_cast<float>(c.count), 0.0f});
+    if (auto* motor = player->GetComponent<CharacterMotor>())
+        motor->movement.velocity = engine::Vector3(0.0f);
+    Frame();
+    return true;
+}
+
+// Heading on the player, pitch on the view, as the look pad would leave them.
+bool ScriptRunner::Face(const ScriptCommand& c) {
+    auto* player = engine::GameObject::FindWithTag("Player");
+    auto* look = player ? player->GetComponent<MobileMouseLook>() : nullptr;
+    auto* camera = engine::Camera::main();
+    if (!look || !camera) return Fail(c, "face: this scene has no player looking around");
+    const engine::Vector3 eye = camera->transform()->position();
+    const engine::Vector3 to = c.point - eye;
+    const float flat = std::sqrt(to.x * to.x + to.z * to.z);
+    if (flat < 1e-3f && std::abs(to.y) < 1e-3f) return Fail(c, "face: the point is where the eye is");
+    const float yaw = glm::degrees(std::atan2(to.x, to.z));
+    const float pitch = glm::degrees(std::atan2(to.y, flat));
+    player->transform()->SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    look->rotY = std::clamp(pitch, look->minimumY, look->maximumY);
+    if (look->cam) look->cam->SetLocalEulerAngles({-look->rotY, 0.0f, 0.0f});
+    Frame();
     return true;
 }

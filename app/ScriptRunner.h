@@ -79,6 +79,8 @@ private:
     bool Hurt(const ScriptCommand& c);
     bool Save(const ScriptCommand& c);
     bool SpawnCar(const ScriptCommand& c);
+    bool Place(const ScriptCommand& c);
+    bool Face(const ScriptCommand& c);
     bool WaitForTables(const ScriptCommand& c);
     // Why a press at `point` would miss `target`; empty when it lands on it.
     std::string Covering(engine::GameObject* target, engine::Vector2 point) const;

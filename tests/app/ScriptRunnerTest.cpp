@@ -75,6 +75,8 @@ const Case kCases[] = {
     {"SaveWithAName", "save farm\n", 2, "save takes no arguments (usage: save)"},
     {"NegativeClockSpeed", "clock -1\n", 2, "the clock speed must be a number from 0 to 1000"},
     {"CarWithoutPlace", "spawncar Sedan\n", 2, "spawncar takes 4 arguments (usage: spawncar NAME X Z YAW)"},
+    {"PlaceWithoutYaw", "place 1 2\n", 2, "place takes three or four arguments"},
+    {"PlaceUnderTheGround", "place 1 2 0 -3\n", 2, "the height must be a number from 0 to 100"},
     // Failed runs.
     {"MissingWidget", "newgame\ntap Canvas-main/NoSuchBtn\n", 1,
      "t.script:2: tap: the scene has no object Canvas-main/NoSuchBtn"},
@@ -93,6 +95,8 @@ const Case kCases[] = {
     {"SaveOutsidePlay", "save\n", 1, "t.script:1: save: there is no play scene to save"},
     {"ClockOutsidePlay", "clock 20\n", 1, "clock: this scene has no clock"},
     {"UnknownCar", "newgame\nspawncar Tank 0 0 0\n", 1, "spawncar: there is no car \"Tank\""},
+    {"PlaceOutsidePlay", "place 0 0 0\n", 1, "place: this scene has no player on foot"},
+    {"FaceOutsidePlay", "face 0 0 0\n", 1, "face: this scene has no player looking around"},
     // And one that holds.
     {"Passes", "# boot\nframes 2  # two more\nexpect scene == \"Start\"\n", 0,
      "t.script: passed in 3 frames"},
@@ -117,6 +121,23 @@ TEST_F(ScriptRunnerTest, TapsPressTheWidgetAsAFingerWould) {
                   "expect hud.screenMode == main\n"
                   "tap Canvas-main/BagBtn\n"
                   "expect hud.screenMode == bag\n"),
+              ScriptRunner::kPassed)
+        << output.str();
+}
+
+// Placed on the ground the player stands; placed above it, the landing is a fall like any other.
+TEST_F(ScriptRunnerTest, PlaceStandsThePlayerOrDropsIt) {
+    EXPECT_EQ(Run("newgame\n"
+                  "place -250 -300 90\n"
+                  "seconds 1\n"
+                  "expect player.position.x ~= -250 0.3\n"
+                  "expect player.motion.grounded == true\n"
+                  "expect player.vitals.health == 100\n"
+                  "face -240 19 -300\n"
+                  "place -262 -318 45 20\n"
+                  "seconds 4\n"
+                  "expect player.motion.grounded == true\n"
+                  "expect player.vitals.health < 100\n"),
               ScriptRunner::kPassed)
         << output.str();
 }
