@@ -3,6 +3,7 @@
 #include "data/GameDataKit.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/GridCells.h"
 #include "inventory/InventoryItemIds.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UICampfireDirector.h"
@@ -172,9 +173,7 @@ void BagItemPrefab::OnBagItemPrefabChosen(bool isOn) {
 }
 
 void BagItemPrefab::JoinGroup(engine::ToggleGroup* group) {
-    if (!toggle) return;
-    toggle->SetIsOnWithoutNotify(false);
-    toggle->SetGroup(group);
+    GridCells::JoinGroup(toggle.get(), group);
 }
 
 void BagItemPrefab::Choose(bool isOn) {

@@ -1,5 +1,6 @@
 #include "inventory/HandbookPrefab.h"
 
+#include "inventory/GridCells.h"
 #include "inventory/UIHandbookDirector.h"
 
 void HandbookPrefab::Init(std::shared_ptr<ProtoData::HandbookTarget> data) {
@@ -15,9 +16,7 @@ void HandbookPrefab::OnHandbookPrefabChosen(bool isOn) {
 }
 
 void HandbookPrefab::JoinGroup(engine::ToggleGroup* group) {
-    if (!toggle) return;
-    toggle->SetIsOnWithoutNotify(false);
-    toggle->SetGroup(group);
+    GridCells::JoinGroup(toggle.get(), group);
 }
 
 void HandbookPrefab::Choose(bool isOn) {
