@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/BagItemPrefab.h"
 #include "inventory/InventoryItemIds.h"
+#include "inventory/InventoryTextIds.h"
 #include "inventory/UIHandbookDirector.h"
 #include "inventory/UIResolveDirector.h"
 #include "player/AttributesManager.h"
@@ -27,16 +28,16 @@
 
 namespace {
 
-constexpr int kTextUse = 1017;
-constexpr int kTextEquip = 1030;
-constexpr int kTextUnload = 1031;
-constexpr int kTextGot = 20014;
-constexpr int kTextNoEquip = 20015;
-constexpr int kTextHealth = 20016;
-constexpr int kTextImmunity = 20017;
-constexpr int kTextHunger = 20018;
-constexpr int kTextThirst = 20019;
-constexpr int kTextStale = 20020;
+constexpr int kTextUse = InventoryTextIds::kUse;
+constexpr int kTextEquip = InventoryTextIds::kEquip;
+constexpr int kTextUnload = InventoryTextIds::kUnload;
+constexpr int kTextGot = InventoryTextIds::kGot;
+constexpr int kTextNoEquip = InventoryTextIds::kNoEquip;
+constexpr int kTextHealth = InventoryTextIds::kHealth;
+constexpr int kTextImmunity = InventoryTextIds::kImmunity;
+constexpr int kTextHunger = InventoryTextIds::kHunger;
+constexpr int kTextThirst = InventoryTextIds::kThirst;
+constexpr int kTextStale = InventoryTextIds::kStale;
 constexpr int kFreshLine = 60;
 using InventoryItemIds::kAmmunition;
 using InventoryItemIds::kTorch;

@@ -20,6 +20,7 @@
 #include "player/Auto.h"
 #include "player/BulletHoleSystem.h"
 #include "player/PlayerItemIds.h"
+#include "player/PlayerTextIds.h"
 #include "player/SmartBulletHoleGroup.h"
 #include "player/WeaponType.h"
 
@@ -35,7 +36,7 @@ public:
     static constexpr const char* kAmmunitionId = PlayerItemIds::kAmmunition;
     static constexpr const char* kSignalShellId = PlayerItemIds::kSignalShell;
     static constexpr const char* kSharpStoneId = PlayerItemIds::kSharpStone;
-    static constexpr int kNoAmmunitionText = 20117;
+    static constexpr int kNoAmmunitionText = PlayerTextIds::kNoAmmunitionTip;
     static constexpr const char* kTreeCutPath = "Prefabs/ItemPrefab/Collection/Tree_Cut";
     static constexpr const char* kDigSparksPath = "Prefabs/Particle/ProjectilesEffect/ImpactHoles/Dig sparks";
 

@@ -9,6 +9,7 @@
 #include "player/AttributesManager.h"
 #include "player/CharacterGlobleInfo.h"
 #include "ui/UIGameDirector.h"
+#include "ui/UITextIds.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ void Reminder::VitalSignsMSG() {
         if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/action/breath"))
             engine::AudioSource::PlayClipAtPoint(clip, transform()->position());
     }
-    if (info.hunger_status == S::low) Tip(20108);
-    if (info.thirst_status == S::low) Tip(20109);
-    if (info.immunity_status == S::low) Tip(20110);
-    if (info.manual_status == S::low) Tip(20111);
+    if (info.hunger_status == S::low) Tip(UITextIds::kHungryTip);
+    if (info.thirst_status == S::low) Tip(UITextIds::kThirstyTip);
+    if (info.immunity_status == S::low) Tip(UITextIds::kImmunityLowTip);
+    if (info.manual_status == S::low) Tip(UITextIds::kExhaustedTip);
 }
 
 void Reminder::HPLowPicture() {

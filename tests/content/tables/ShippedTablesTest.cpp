@@ -14,12 +14,15 @@
 #include "TsvTable.h"
 #include "bat/StaticTables.h"
 #include "creatures/CreatureItemIds.h"
+#include "data/DataTextIds.h"
 #include "debug/DebugItemIds.h"
 #include "inventory/InventoryItemIds.h"
+#include "inventory/InventoryTextIds.h"
 #include "player/PlayerItemIds.h"
 #include "player/PlayerTextIds.h"
 #include "ui/UITextIds.h"
 #include "world/WorldItemIds.h"
+#include "world/WorldTextIds.h"
 
 namespace {
 
@@ -413,20 +416,24 @@ TEST_F(ShippedTables, LettersAndShopEntriesAreComplete) {
 }
 
 TEST_F(ShippedTables, EveryTextTheCodeAsksForIsThere) {
-    // The code's own lists, then ids of screens still to come.
-    std::vector<int> ids(PlayerTextIds::kPlayerTextIds.begin(), PlayerTextIds::kPlayerTextIds.end());
-    ids.insert(ids.end(), UITextIds::kUITextIds.begin(), UITextIds::kUITextIds.end());
-    for (int id : {1017, 1025, 1030, 1031, 20027, 20028}) ids.push_back(id);
-    for (int id = 20014; id <= 20025; ++id) ids.push_back(id);
-    for (int id = 20100; id <= 20122; ++id) ids.push_back(id);
-    for (int id = 30001; id <= 30013; ++id) ids.push_back(id);
+    // Each subsystem's own list, then ids of screens still to come.
+    std::vector<int> ids;
+    auto add = [&ids](const auto& list) { ids.insert(ids.end(), list.begin(), list.end()); };
+    add(DataTextIds::kDataTextIds);
+    add(PlayerTextIds::kPlayerTextIds);
+    add(WorldTextIds::kWorldTextIds);
+    add(InventoryTextIds::kInventoryTextIds);
+    add(UITextIds::kUITextIds);
+    for (int id = UITextIds::kFirstLoadingTip; id <= UITextIds::kLastLoadingTip; ++id) ids.push_back(id);
+    add(std::vector<int>{20025, 20112, 20113, 20114});  // the notebook's lock, the campfire
     const TsvTable& texts = T("LanguageUnit");
-    for (int id : ids) EXPECT_TRUE(texts.Has(std::to_string(id))) << "text " << id;
+    for (int id : ids)
+        EXPECT_TRUE(texts.Has(std::to_string(id))) << "text " << id << " the code asks for is missing";
 
     // Formats: exactly one {0} and no other brace, so formatting cannot fail.
-    for (const auto& id : {"20014", "20028"})
+    for (int id : {InventoryTextIds::kGot, UITextIds::kBuyPackAndStart})
         for (const auto& column : {"English", "Chinese"}) {
-            std::string text = texts.Get(id, column);
+            std::string text = texts.Get(std::to_string(id), column);
             auto at = text.find("{0}");
             EXPECT_NE(at, std::string::npos) << id << " " << column;
             if (at != std::string::npos) text.erase(at, 3);
