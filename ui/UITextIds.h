@@ -14,6 +14,14 @@ inline constexpr int kMapBack = 21401;
 inline constexpr int kSettingLook = 21402;
 inline constexpr int kSettingVolume = 21403;
 inline constexpr int kSettingDensity = 21404;
+// The labels of the play buttons; the use button says 1017.
+inline constexpr int kUseBtn = 1017;
+inline constexpr int kFireBtn = 21501;
+inline constexpr int kJumpBtn = 21502;
+inline constexpr int kRunBtn = 21503;
+inline constexpr int kCrouchBtn = 21504;
+inline constexpr int kScopeBtn = 21505;
+inline constexpr int kInstallBtn = 21506;
 
 inline constexpr int kNameTheGameFile = 20023;
 inline constexpr int kExitWithoutSaving = 20024;
@@ -36,11 +44,35 @@ inline constexpr int kWorldRefreshed = 20122;
 inline constexpr int kFirstLoadingTip = 30001;
 inline constexpr int kLastLoadingTip = 30013;
 
-inline constexpr std::array kUITextIds = {
-    kGameSaved,         kPurchaseWaiting,        kPurchaseFailed,  kNameTheGameFile,
-    kExitWithoutSaving, kNotEnoughCoins,         kBuyPackAndStart, kDeadListFull,
-    kBuyOneSlot,        kGameFileRestored,       kSlotAdded,       kSaveFailed,
-    kSaveSkipped,       kDamagedFilesMovedAside, kMapBtn,          kMapBack,
-    kSettingLook,       kSettingVolume,          kSettingDensity,  kHungryTip,
-    kThirstyTip,        kImmunityLowTip,         kExhaustedTip,    kWorldRefreshed};
+inline constexpr std::array kUITextIds = {kGameSaved,
+                                          kPurchaseWaiting,
+                                          kPurchaseFailed,
+                                          kNameTheGameFile,
+                                          kExitWithoutSaving,
+                                          kNotEnoughCoins,
+                                          kBuyPackAndStart,
+                                          kDeadListFull,
+                                          kBuyOneSlot,
+                                          kGameFileRestored,
+                                          kSlotAdded,
+                                          kSaveFailed,
+                                          kSaveSkipped,
+                                          kDamagedFilesMovedAside,
+                                          kMapBtn,
+                                          kMapBack,
+                                          kSettingLook,
+                                          kSettingVolume,
+                                          kSettingDensity,
+                                          kUseBtn,
+                                          kFireBtn,
+                                          kJumpBtn,
+                                          kRunBtn,
+                                          kCrouchBtn,
+                                          kScopeBtn,
+                                          kInstallBtn,
+                                          kHungryTip,
+                                          kThirstyTip,
+                                          kImmunityLowTip,
+                                          kExhaustedTip,
+                                          kWorldRefreshed};
 }  // namespace UITextIds
