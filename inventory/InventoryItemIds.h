@@ -11,8 +11,8 @@ inline constexpr const char* kAmmunition = PlayerItemIds::kAmmunition;
 // The torch shows its wear and its HUD icon.
 inline constexpr const char* kTorch = "500605";
 // Drinking a jar or a jug of water leaves the empty container.
-inline constexpr const char* kCannedInfectedWater = "200403";
-inline constexpr const char* kJuggedInfectedWater = "200404";
+inline constexpr const char* kCannedInfectedWater = PlayerItemIds::kCannedInfectedWater;
+inline constexpr const char* kJuggedInfectedWater = PlayerItemIds::kJuggedInfectedWater;
 inline constexpr const char* kCannedBoiledWater = "200405";
 inline constexpr const char* kJuggedBoiledWater = "200406";
 inline constexpr const char* kEmptyJar = "500607";

@@ -10,5 +10,10 @@ inline constexpr const char* kAmmunition = "500401";
 inline constexpr const char* kSignalShell = "500701";
 inline constexpr const char* kSharpStone = "300801";
 
-inline constexpr std::array kPlayerItemIds = {kAmmunition, kSignalShell, kSharpStone};
+// A canteen or an empty jar filled at the water.
+inline constexpr const char* kJuggedInfectedWater = "200404";
+inline constexpr const char* kCannedInfectedWater = "200403";
+
+inline constexpr std::array kPlayerItemIds = {kAmmunition, kSignalShell, kSharpStone, kJuggedInfectedWater,
+                                              kCannedInfectedWater};
 }  // namespace PlayerItemIds

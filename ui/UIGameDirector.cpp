@@ -409,6 +409,23 @@ void UIGameDirector::ShowCarOil(float rate) {
     if (CarOilSlider && CarOilSlider->gameObject()->activeInHierarchy()) CarOilSlider->SetValue(rate);
 }
 
+void UIGameDirector::OfferCar(engine::GameObject* car) {
+    ray_car = car;
+    ShowCarOnBtn(true);
+}
+
+void UIGameDirector::ShowCarOnBtn(bool show) {
+    if (CarOnBtn && CarOnBtn->gameObject()->activeSelf() != show) CarOnBtn->gameObject()->SetActive(show);
+}
+
+bool UIGameDirector::CarOffBtnShown() const {
+    return CarOffBtn && CarOffBtn->gameObject()->activeSelf();
+}
+
+void UIGameDirector::ShowScope(bool show) {
+    Show(sniper_Obj, show);
+}
+
 void UIGameDirector::ShowUISingleIcon_Torch() {
     Show(torchNodeObj, true);
 }

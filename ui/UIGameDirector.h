@@ -143,6 +143,12 @@ public:
     void OnMainCarOnBtnPressed();
     void OnMainCarOffBtnPressed();
     void HideDynicButton();
+    // The aim check's car: `ray_car` and the enter-car button `CarOnBtn` beside it.
+    void OfferCar(engine::GameObject* car);
+    void ShowCarOnBtn(bool show);
+    bool CarOffBtnShown() const;
+    // The scope overlay `sniper_Obj`.
+    void ShowScope(bool show);
 
     // The clock and the day as the HUD shows them: hours, a colon and two-digit minutes.
     static std::string ClockText(float time);
