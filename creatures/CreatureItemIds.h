@@ -3,7 +3,8 @@
 #include <utility>
 
 // The items creatures drop, as ranges of consecutive ids (first id, how many); the shipped-tables
-// test checks that every id of kFoodDropRanges and kOtherDropRanges has its rows.
+// test checks that every id of kFoodDropRanges and kOtherDropRanges has its rows, and so every one of
+// kNewNpcBag, what a new NPC's bag starts with.
 namespace CreatureItemIds {
 using DropRange = std::pair<int, int>;
 
@@ -36,4 +37,7 @@ inline constexpr std::array kOtherDropRanges = {
     kWeaponDrop1, kWeaponDrop2, kWeaponDrop3, kWeaponDrop4, kWeaponDrop6, kArmorDrop1, kArmorDrop3,
     kArmorDrop4,  kArmorDrop5,  kArmorDrop6,  kArmorDrop7,  kArmorDrop8,  kToolDrop1,  kToolDrop2,
     kToolDrop3,   kToolDrop4,   kToolDrop5,   kStaffDrop1,  kStaffDrop2,  kStaffDrop4};
+
+// A new NPC feeds and waters itself from these, two of each.
+inline constexpr std::array kNewNpcBag = {"200101", "200102"};
 }  // namespace CreatureItemIds

@@ -12,6 +12,8 @@
 #include "bat/Save.pb.h"
 #include "creatures/AIAnimator.h"
 #include "creatures/Health.h"
+#include "creatures/NPCBag.h"
+#include "creatures/NPCBase.h"
 #include "creatures/PigAndSheepAI.h"
 #include "creatures/VisualRange.h"
 #include "creatures/ZombieIncident.h"
@@ -33,7 +35,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/HandbookPrefab.h"
 #include "inventory/UIBagDirector.h"
+#include "inventory/UINPCDirector.h"
 #include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CameraRayForUsingItem.h"
@@ -63,6 +67,7 @@
 #include "world/LetterManager.h"
 #include "world/MySceneManager.h"
 #include "world/SceneItemControl.h"
+#include "world/SceneItemIconShow.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
 #include "world/TreeManager.h"
@@ -176,6 +181,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddDebugTools(snap);
     AddCreatures(snap);
     AddCars(snap);
+    AddNpcs(snap);
     AddUse(snap);
     return snap;
 }
@@ -389,18 +395,34 @@ void SnapshotBuilder::AddStartMenu(snapshot::GameSnapshot& snap) {
     if (auto* info = UIInfoDirector::mInstance) out.set_coin_text(TextOf(info->mTCoin));
 }
 
+namespace {
+
+void Fill(snapshot::WorldItem& out, const SceneItemControl& item) {
+    out.set_id(item.sceneItem->Id);
+    out.set_type(SceneItemControl::TypeToString(item.sceneItem->Type));
+    Fill(*out.mutable_position(), item.transform()->position());
+    if (const auto* p = item.sceneItem->GetProperty()) {
+        out.set_durable(p->durability);
+        out.set_number(p->num);
+    }
+    const auto* icon = item.GetComponent<SceneItemIconShow>();
+    const bool refreshing = UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh;
+    if (icon && icon->enabled() && icon->istrigger && icon->camera && !refreshing)
+        Fill(*out.mutable_icon_point(), icon->ScreenPoint());
+}
+
+}  // namespace
+
 void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
     if (!SceneItemInit::mInstance) return;
     snap.set_world_built(SceneItemInit::mInstance->IsWorldReady());
     for (const auto* list : MySceneManager::SceneItemList)
-        for (const auto& item : *list) {
-            if (!item) continue;
-            auto& out = *snap.add_world_items();
-            out.set_id(item->sceneItem->Id);
-            out.set_type(SceneItemControl::TypeToString(item->sceneItem->Type));
-            Fill(*out.mutable_position(), item->transform()->position());
-            if (const auto* p = item->sceneItem->GetProperty()) out.set_durable(p->durability);
-        }
+        for (const auto& item : *list)
+            if (item) Fill(*snap.add_world_items(), *item);
+    for (const auto& root : engine::Engine::Instance().roots())
+        if (!root->IsDestroyed())
+            for (auto* item : root->GetComponentsInChildren<SceneItemControl>())
+                if (item->InitType == SceneItemControl::InitType_Loose) Fill(*snap.add_loose_items(), *item);
 }
 
 void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
@@ -592,6 +614,55 @@ void SnapshotBuilder::AddCars(snapshot::GameSnapshot& snap) {
             Fill(*out.mutable_icon_point(), car->IconScreenPoint());
         out.set_blast(car->IsCarBlast);
     }
+}
+
+void SnapshotBuilder::AddNpcs(snapshot::GameSnapshot& snap) {
+    auto* screen = UINPCDirector::mInstance;
+    if (!screen) return;
+    if (auto* places = engine::GameObject::Find("NPCPlaces"))
+        for (auto* npc : places->GetComponentsInChildren<NPCBase>(true)) {
+            auto& out = *snap.add_npcs();
+            out.set_id(npc->ID);
+            out.set_name(npc->m_data->name());
+            out.set_health(npc->m_data->health());
+            out.set_hunger(npc->m_data->hunger());
+            out.set_thirst(npc->m_data->thirst());
+            if (npc->m_bag) out.set_bag(npc->m_bag->npcBagData);
+            out.set_dead(npc->m_data->die());
+            out.set_player_in(npc->is_PlayerIn);
+        }
+    auto& out = *snap.mutable_npc_screen();
+    if (screen->curNPC) out.set_current(screen->curNPC->ID);
+    if (screen->NPCBtn) {
+        out.set_button_shown(screen->NPCBtn->gameObject()->activeInHierarchy());
+        if (auto* rect = screen->NPCBtn->GetComponent<engine::RectTransform>()) {
+            out.set_button_x(rect->anchoredPosition.x);
+            out.set_button_y(rect->anchoredPosition.y);
+        }
+    }
+    auto shown = [](const engine::Ref<engine::GameObject>& obj) { return obj && obj->activeInHierarchy(); };
+    if (shown(screen->level1Obj))
+        out.set_page("status");
+    else if (shown(screen->handbookObj))
+        out.set_page("craft");
+    else if (shown(screen->inventoryObj))
+        out.set_page("give");
+    for (const auto* node :
+         {&screen->engineerStatusNode, &screen->docterStatusNode, &screen->dressmakerStatusNode})
+        if (*node && (*node)->gameObject()->activeSelf() && (*node)->StatusT)
+            out.set_status_text((*node)->StatusT->text);
+    if (screen->curNPChandbook_target) out.set_recipe(screen->curNPChandbook_target->id());
+    if (screen->handbookGrid)
+        for (const auto* cell : screen->handbookGrid->GetComponentsInChildren<HandbookPrefab>(true)) {
+            out.set_recipes(out.recipes() + 1);
+            if (cell->curdata_npc && cell->curdata_npc->status())
+                out.set_recipes_ready(out.recipes_ready() + 1);
+        }
+    out.set_crafting(screen->IsSynthesizing());
+    for (const auto& stack : screen->curtmpBagItemArray)
+        out.add_tray(stack ? fmt::format("{},{}", stack->number(), stack->id()) : "");
+    for (const auto& stack : screen->curNPCBagItemArray)
+        if (stack) out.set_npc_stacks(out.npc_stacks() + 1);
 }
 
 void SnapshotBuilder::AddUse(snapshot::GameSnapshot& snap) {

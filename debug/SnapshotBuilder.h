@@ -31,5 +31,6 @@ private:
     static void AddMapAndSettings(snapshot::GameSnapshot& snap);
     static void AddDebugTools(snapshot::GameSnapshot& snap);
     static void AddCars(snapshot::GameSnapshot& snap);
+    static void AddNpcs(snapshot::GameSnapshot& snap);
     static void AddUse(snapshot::GameSnapshot& snap);
 };

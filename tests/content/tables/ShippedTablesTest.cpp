@@ -14,6 +14,7 @@
 #include "TsvTable.h"
 #include "bat/StaticTables.h"
 #include "creatures/CreatureItemIds.h"
+#include "creatures/CreatureTextIds.h"
 #include "data/DataTextIds.h"
 #include "debug/DebugItemIds.h"
 #include "inventory/InventoryItemIds.h"
@@ -244,9 +245,7 @@ TEST_F(ShippedTables, ItemsTheRulesNameExist) {
     for (auto id : InventoryItemIds::kBerries) ids.push_back(id);
     for (auto id : InventoryItemIds::kFreshFoods) ids.push_back(id);
     for (auto id : DebugItemIds::kDebugItemIds) ids.push_back(id);
-    // Ids of parts still to come: a new NPC's bag.
-    const std::vector<std::string> npcBag = {"200101", "200102"};
-    ids.insert(ids.end(), npcBag.begin(), npcBag.end());
+    for (auto id : CreatureItemIds::kNewNpcBag) ids.push_back(id);
     for (const auto& id : ids) EXPECT_TRUE(Known(id)) << "item " << id << " the code asks for has no row";
 
     // Where the code also knows an item by its name, id and name must agree.
@@ -267,7 +266,7 @@ TEST_F(ShippedTables, ItemsTheRulesNameExist) {
     };
     for (const auto& [id, name] : named) EXPECT_EQ(NameOf(id), name) << id;
     // A new NPC's bag: it eats and drinks from these, so each must feed or water it.
-    for (const auto& id : npcBag) {
+    for (const std::string id : CreatureItemIds::kNewNpcBag) {
         int hunger = 0, thirst = 0;
         IsInt(T("TFood").Get(id, "Hunger"), &hunger);
         IsInt(T("TFood").Get(id, "Thirst"), &thirst);
@@ -420,6 +419,7 @@ TEST_F(ShippedTables, EveryTextTheCodeAsksForIsThere) {
     std::vector<int> ids;
     auto add = [&ids](const auto& list) { ids.insert(ids.end(), list.begin(), list.end()); };
     add(DataTextIds::kDataTextIds);
+    add(CreatureTextIds::kCreatureTextIds);
     add(PlayerTextIds::kPlayerTextIds);
     add(WorldTextIds::kWorldTextIds);
     add(InventoryTextIds::kInventoryTextIds);
