@@ -22,6 +22,7 @@ inline constexpr int kRunBtn = 21503;
 inline constexpr int kCrouchBtn = 21504;
 inline constexpr int kScopeBtn = 21505;
 inline constexpr int kInstallBtn = 21506;
+inline constexpr int kBagBtn = 21507;
 
 inline constexpr int kNameTheGameFile = 20023;
 inline constexpr int kExitWithoutSaving = 20024;
@@ -70,6 +71,7 @@ inline constexpr std::array kUITextIds = {kGameSaved,
                                           kCrouchBtn,
                                           kScopeBtn,
                                           kInstallBtn,
+                                          kBagBtn,
                                           kHungryTip,
                                           kThirstyTip,
                                           kImmunityLowTip,
