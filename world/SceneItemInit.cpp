@@ -148,10 +148,10 @@ std::string AddInstallLogic(engine::GameObject& go, int id) {
         case WorldItemIds::kSpotlight:
             return go.AddComponent<SpotlightLogic>()->name;
         // A plot and a wire work again too, as placing made them; neither hands a name on.
-        case 500702:
+        case WorldItemIds::kPlantedSlot:
             go.AddComponent<PlantedSlotLogic>();
             return "";
-        case 500604:
+        case WorldItemIds::kBarbedWire:
             go.AddComponent<BarbedWireLogic>();
             return "";
         default:

@@ -15,7 +15,10 @@ inline constexpr int kCampfire = 500602;
 inline constexpr int kGenerator = 500501;
 inline constexpr int kSandbag = 500603;
 inline constexpr int kSpotlight = 500502;
+inline constexpr int kPlantedSlot = 500702;
+inline constexpr int kBarbedWire = 500604;
 
-inline constexpr std::array kWorldItemIds = {kStick,    kWood,      kStone,   kFlint,    kLocker,
-                                             kCampfire, kGenerator, kSandbag, kSpotlight};
+inline constexpr std::array kWorldItemIds = {kStick,     kWood,        kStone,     kFlint,
+                                             kLocker,    kCampfire,    kGenerator, kSandbag,
+                                             kSpotlight, kPlantedSlot, kBarbedWire};
 }  // namespace WorldItemIds

@@ -9,6 +9,11 @@ inline constexpr int kNightfall = 20101;
 inline constexpr int kHorrorBegins = 20102;
 inline constexpr int kHorrorOver = 20103;
 inline constexpr int kRainStarts = 20104;
+// The campfire's tips.
+inline constexpr int kNoFlintTip = 20112;
+inline constexpr int kFireLitTip = 20113;
+inline constexpr int kFireWarmsTip = 20114;
 
-inline constexpr std::array kWorldTextIds = {kBagFull, kNightfall, kHorrorBegins, kHorrorOver, kRainStarts};
+inline constexpr std::array kWorldTextIds = {kBagFull,    kNightfall,  kHorrorBegins, kHorrorOver,
+                                             kRainStarts, kNoFlintTip, kFireLitTip,   kFireWarmsTip};
 }  // namespace WorldTextIds

@@ -425,7 +425,7 @@ TEST_F(ShippedTables, EveryTextTheCodeAsksForIsThere) {
     add(InventoryTextIds::kInventoryTextIds);
     add(UITextIds::kUITextIds);
     for (int id = UITextIds::kFirstLoadingTip; id <= UITextIds::kLastLoadingTip; ++id) ids.push_back(id);
-    add(std::vector<int>{20025, 20112, 20113, 20114});  // the notebook's lock, the campfire
+    ids.push_back(20025);  // the notebook's lock, still to come
     const TsvTable& texts = T("LanguageUnit");
     for (int id : ids)
         EXPECT_TRUE(texts.Has(std::to_string(id))) << "text " << id << " the code asks for is missing";
