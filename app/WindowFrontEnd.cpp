@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/BootCheck.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/window/AudioOutput.h"
@@ -31,6 +32,10 @@ int WindowFrontEnd::Run(const WindowOptions& options) {
         if (!window.PumpEvents()) break;
         float dt = fixed ? step : clock.Next();
         engine.Tick(frame == 0 && !fixed ? step : dt);
+        if (BootCheck::TablesFailed()) {
+            code = BootCheck::ReportTablesFailed();
+            break;
+        }
         audio.Update();
         window.Draw(dt);
         bool last = options.frames >= 0 && frame + 1 == options.frames;

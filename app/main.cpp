@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "app/BootCheck.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowFrontEnd.h"
@@ -25,18 +26,6 @@
 #include "engine/window/Window.h"
 
 namespace {
-
-// A game without its tables can show nothing a player could use, so it stops at once.
-bool TablesFailed() {
-    return UserDataControl::isExcelLoad && UserDataControl::isExcelLoadFailed;
-}
-
-int TablesFailedExit() {
-    engine::Log::Error("survival: the game tables under {} could not be loaded",
-                       engine::Application::streamingAssetsPath());
-    engine::Engine::Instance().Reset();
-    return 1;
-}
 
 // An installed game keeps its data beside its binary (prefix/bin, prefix/share/survival/assets); a
 // game run from its build folder uses the build's assets, the engine's default.
@@ -79,13 +68,17 @@ void StartInScene(const std::string& scene) {
 int RunHeadless(long frames) {
     auto& engine = engine::Engine::Instance();
     const float step = 1.0f / 60.0f;
+    int code = 0;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         engine.Tick(step);
-        if (TablesFailed()) return TablesFailedExit();
+        if (BootCheck::TablesFailed()) {
+            code = BootCheck::ReportTablesFailed();
+            break;
+        }
         if (frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
     engine.Reset();  // tears the scene down and writes the key-value store
-    return 0;
+    return code;
 }
 
 }  // namespace
@@ -136,7 +129,11 @@ int main(int argc, char** argv) {
         engine::SceneManager::LoadScene("Start");
     } else {
         StartInScene(line.scene);
-        if (TablesFailed()) return TablesFailedExit();
+        if (BootCheck::TablesFailed()) {
+            const int code = BootCheck::ReportTablesFailed();
+            engine::Engine::Instance().Reset();
+            return code;
+        }
     }
     return line.headless ? RunHeadless(line.frames) : WindowFrontEnd::Run(line.Window());
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "creatures/CreatureItemIds.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -27,7 +28,7 @@ class WanderAI;
 class Health : public engine::Behaviour {
 public:
     // First item id and how many consecutive ids follow.
-    using DropRange = std::pair<int, int>;
+    using DropRange = CreatureItemIds::DropRange;
 
     static constexpr float kFarDistance = 160.0f;
     static constexpr float kDropDelay = 1.0f;
@@ -49,28 +50,28 @@ public:
     std::vector<DropRange> OtherDropList_TEMP;
     float time_Count = 0.0f;
 
-    DropRange food_drop1{200101, 34};
-    DropRange food_drop4{200401, 1};
-    DropRange weapon_drop1{300101, 5};
-    DropRange weapon_drop2{300201, 5};
-    DropRange weapon_drop3{300301, 1};
-    DropRange weapon_drop4{300401, 1};
-    DropRange weapon_drop6{300601, 3};
-    DropRange armor_drop1{400101, 33};
-    DropRange armor_drop3{400301, 6};
-    DropRange armor_drop4{400401, 3};
-    DropRange armor_drop5{400501, 4};
-    DropRange armor_drop6{400601, 1};
-    DropRange armor_drop7{400701, 1};
-    DropRange armor_drop8{400801, 1};
-    DropRange tool_drop1{500101, 2};
-    DropRange tool_drop2{500201, 2};
-    DropRange tool_drop3{500301, 1};
-    DropRange tool_drop4{500401, 1};
-    DropRange tool_drop5{500501, 1};
-    DropRange staff_drop1{900101, 2};
-    DropRange staff_drop2{900201, 6};
-    DropRange staff_drop4{900401, 2};
+    DropRange food_drop1 = CreatureItemIds::kFoodDrop1;
+    DropRange food_drop4 = CreatureItemIds::kFoodDrop4;
+    DropRange weapon_drop1 = CreatureItemIds::kWeaponDrop1;
+    DropRange weapon_drop2 = CreatureItemIds::kWeaponDrop2;
+    DropRange weapon_drop3 = CreatureItemIds::kWeaponDrop3;
+    DropRange weapon_drop4 = CreatureItemIds::kWeaponDrop4;
+    DropRange weapon_drop6 = CreatureItemIds::kWeaponDrop6;
+    DropRange armor_drop1 = CreatureItemIds::kArmorDrop1;
+    DropRange armor_drop3 = CreatureItemIds::kArmorDrop3;
+    DropRange armor_drop4 = CreatureItemIds::kArmorDrop4;
+    DropRange armor_drop5 = CreatureItemIds::kArmorDrop5;
+    DropRange armor_drop6 = CreatureItemIds::kArmorDrop6;
+    DropRange armor_drop7 = CreatureItemIds::kArmorDrop7;
+    DropRange armor_drop8 = CreatureItemIds::kArmorDrop8;
+    DropRange tool_drop1 = CreatureItemIds::kToolDrop1;
+    DropRange tool_drop2 = CreatureItemIds::kToolDrop2;
+    DropRange tool_drop3 = CreatureItemIds::kToolDrop3;
+    DropRange tool_drop4 = CreatureItemIds::kToolDrop4;
+    DropRange tool_drop5 = CreatureItemIds::kToolDrop5;
+    DropRange staff_drop1 = CreatureItemIds::kStaffDrop1;
+    DropRange staff_drop2 = CreatureItemIds::kStaffDrop2;
+    DropRange staff_drop4 = CreatureItemIds::kStaffDrop4;
 
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::Animator> anim;

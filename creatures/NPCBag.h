@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/CreatureItemIds.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -18,7 +19,8 @@ public:
     };
 
     std::string npcBagData;
-    std::vector<MyItem> defaultBagItem = {{2, "200101", 999}, {2, "200102", 999}};
+    std::vector<MyItem> defaultBagItem = {{2, CreatureItemIds::kNewNpcBag[0], 999},
+                                          {2, CreatureItemIds::kNewNpcBag[1], 999}};
     std::vector<MyItem> tmpBagDataList;
     engine::Ref<NPCBase> m_npc;
 

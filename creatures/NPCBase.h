@@ -55,6 +55,7 @@ public:
     // The trigger volume around the NPC reports the player here.
     void OnPlayerEnter(engine::GameObject* player);
     void OnPlayerLeft();
+    engine::Transform* NameAnchor() const { return nameFollow.get(); }
 
 private:
     void InitAsNew();

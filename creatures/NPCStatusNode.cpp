@@ -1,12 +1,13 @@
 #include "creatures/NPCStatusNode.h"
 
+#include "creatures/CreatureTextIds.h"
 #include "data/LanguageSeting.h"
 
 namespace {
 
-constexpr int kHealthLabel = 20016;
-constexpr int kHungerLabel = 20018;
-constexpr int kThirstLabel = 20019;
+using CreatureTextIds::kHealthLabel;
+using CreatureTextIds::kHungerLabel;
+using CreatureTextIds::kThirstLabel;
 
 }  // namespace
 

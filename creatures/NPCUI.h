@@ -18,6 +18,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // The anchor to hover over; none stops following.
+    void Follow(engine::Transform* anchor) { follow = anchor; }
+
 private:
     engine::Ref<engine::RectTransform> mRect;
 };

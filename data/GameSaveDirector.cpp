@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "bat/Records.h"
+#include "data/DataTextIds.h"
 #include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "data/SaveJournal.h"
@@ -19,7 +20,7 @@ using engine::Log;
 
 namespace {
 
-constexpr int kTextRefreshPanel = 1025;
+constexpr int kTextRefreshPanel = DataTextIds::kGameSaved;
 // Random draws before the free numbers are searched in order.
 constexpr int kRandomDraws = 64;
 

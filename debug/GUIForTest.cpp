@@ -4,6 +4,7 @@
 
 #include "data/GameConfigurate.h"
 #include "data/GameDataKit.h"
+#include "debug/DebugItemIds.h"
 #include "debug/GUITestBtnPrefab.h"
 #include "debug/TestUIDirector.h"
 #include "engine/Log.h"
@@ -106,7 +107,7 @@ void GUIForTest::SplitFlow_Bytype(const std::string& type) {
 void GUIForTest::GetSpecialItem() {
     curBagitemList.clear();
     auto chips = std::make_shared<ProtoData::BagItem>();
-    chips->set_id("200107");
+    chips->set_id(DebugItemIds::kChips);
     chips->set_name("Chips");
     chips->set_type("Food");
     chips->set_shortcut(UIBagDirector::shortCut_MAX);

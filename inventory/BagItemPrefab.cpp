@@ -3,6 +3,8 @@
 #include "data/GameDataKit.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/GridCells.h"
+#include "inventory/InventoryItemIds.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UICampfireDirector.h"
 #include "inventory/UILockerDirector.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kTorch = "500605";
+using InventoryItemIds::kTorch;
 
 template <typename T>
 void ShowOwner(const engine::Ref<T>& widget, bool active) {
@@ -27,7 +29,7 @@ int FirstEmptyShortCut(const UIBagDirector& bag, int below) {
 
 bool MayGoOnBar(const ProtoData::BagItem& stack) {
     return stack.type() != "Staff" && stack.type() != "Seed" && stack.type() != "Armor" &&
-           stack.id() != "500401";
+           stack.id() != InventoryItemIds::kAmmunition;
 }
 
 }  // namespace
@@ -168,4 +170,16 @@ void BagItemPrefab::OnBagItemPrefabChosen(bool isOn) {
                 UICampfireDirector::mInstance->UpdateCampfireItem(curdata_bagitem);
             break;
     }
+}
+
+void BagItemPrefab::JoinGroup(engine::ToggleGroup* group) {
+    GridCells::JoinGroup(toggle.get(), group);
+}
+
+void BagItemPrefab::Choose(bool isOn) {
+    if (toggle) toggle->SetIsOn(isOn);
+}
+
+void BagItemPrefab::Unchoose() {
+    if (toggle) toggle->SetIsOnWithoutNotify(false);
 }

@@ -39,6 +39,11 @@ public:
 
     // Bound to the cell's toggle; acts only when it turned on.
     void OnBagItemPrefabChosen(bool isOn);
+    // The cell's toggle, for the grids that hold cells: a new cell starts off in its grid's group;
+    // Choose runs the cell's handler, Unchoose does not.
+    void JoinGroup(engine::ToggleGroup* group);
+    void Choose(bool isOn);
+    void Unchoose();
 
 private:
     void ShowCount(int number);

@@ -13,3 +13,9 @@ void GridCells::Clear(const engine::Ref<engine::GameObject>& holder) {
         engine::Object::Destroy(child->gameObject());
     }
 }
+
+void GridCells::JoinGroup(engine::Toggle* toggle, engine::ToggleGroup* group) {
+    if (!toggle) return;
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->SetGroup(group);
+}

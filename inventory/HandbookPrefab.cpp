@@ -1,5 +1,6 @@
 #include "inventory/HandbookPrefab.h"
 
+#include "inventory/GridCells.h"
 #include "inventory/UIHandbookDirector.h"
 #include "inventory/UINPCDirector.h"
 
@@ -21,4 +22,16 @@ void HandbookPrefab::OnHandbookPrefabChosen(bool isOn) {
         UIHandbookDirector::mInstance->UpdataCurHandbook(curdata_player);
     if (type == HandbookPrefabType::npc && UINPCDirector::mInstance && curdata_npc)
         UINPCDirector::mInstance->UpdataCurHandbook(curdata_npc);
+}
+
+void HandbookPrefab::JoinGroup(engine::ToggleGroup* group) {
+    GridCells::JoinGroup(toggle.get(), group);
+}
+
+void HandbookPrefab::Choose(bool isOn) {
+    if (toggle) toggle->SetIsOn(isOn);
+}
+
+void HandbookPrefab::Unchoose() {
+    if (toggle) toggle->SetIsOnWithoutNotify(false);
 }

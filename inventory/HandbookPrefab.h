@@ -22,4 +22,9 @@ public:
     void Init(std::shared_ptr<ProtoData::HandbookTarget> data);
     void Init(std::shared_ptr<const ProtoData::NPCHandbookTarget> data);
     void OnHandbookPrefabChosen(bool isOn);
+    // The cell's toggle, for the handbook grid: a new cell starts off in the grid's group; Choose
+    // runs the cell's handler, Unchoose does not.
+    void JoinGroup(engine::ToggleGroup* group);
+    void Choose(bool isOn);
+    void Unchoose();
 };

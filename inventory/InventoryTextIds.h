@@ -26,9 +26,26 @@ inline constexpr int kLocker = 21718;
 inline constexpr int kBag = 21719;
 inline constexpr int kClose = 21206;
 inline constexpr int kBack = 21005;
+// The use button's labels.
+inline constexpr int kUse = 1017;
+inline constexpr int kEquip = 1030;
+inline constexpr int kUnload = 1031;
+// "Got {0}": the notice of a stack picked up.
+inline constexpr int kGot = 20014;
+inline constexpr int kNoEquip = 20015;
+// The item intro's value lines and the stale warning.
+inline constexpr int kHealth = 20016;
+inline constexpr int kImmunity = 20017;
+inline constexpr int kHunger = 20018;
+inline constexpr int kThirst = 20019;
+inline constexpr int kStale = 20020;
+// The notebook's locked recipe browser.
+inline constexpr int kRecipesLocked = 20025;
 
 inline constexpr std::array kInventoryTextIds = {
-    kTabItems, kDismantle,     kTabCrafting, kMake,    kThrow, kShortcuts, kCook,   kNotebook,
-    kTabIntro, kTabLetters,    kTabRecipes,  kWeapons, kTools, kMaterials, kOthers, kUnlock,
-    kAnyBerry, kNotebookIntro, kLocker,      kBag,     kClose, kBack};
+    kTabItems, kDismantle, kTabCrafting, kMake,          kThrow,        kShortcuts, kCook,
+    kNotebook, kTabIntro,  kTabLetters,  kTabRecipes,    kWeapons,      kTools,     kMaterials,
+    kOthers,   kUnlock,    kAnyBerry,    kNotebookIntro, kLocker,       kBag,       kClose,
+    kBack,     kUse,       kEquip,       kUnload,        kGot,          kNoEquip,   kHealth,
+    kImmunity, kHunger,    kThirst,      kStale,         kRecipesLocked};
 }  // namespace InventoryTextIds

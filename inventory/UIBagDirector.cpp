@@ -14,6 +14,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/BagItemPrefab.h"
+#include "inventory/InventoryItemIds.h"
+#include "inventory/InventoryTextIds.h"
 #include "inventory/UIHandbookDirector.h"
 #include "inventory/UIResolveDirector.h"
 #include "player/AttributesManager.h"
@@ -26,19 +28,19 @@
 
 namespace {
 
-constexpr int kTextUse = 1017;
-constexpr int kTextEquip = 1030;
-constexpr int kTextUnload = 1031;
-constexpr int kTextGot = 20014;
-constexpr int kTextNoEquip = 20015;
-constexpr int kTextHealth = 20016;
-constexpr int kTextImmunity = 20017;
-constexpr int kTextHunger = 20018;
-constexpr int kTextThirst = 20019;
-constexpr int kTextStale = 20020;
+constexpr int kTextUse = InventoryTextIds::kUse;
+constexpr int kTextEquip = InventoryTextIds::kEquip;
+constexpr int kTextUnload = InventoryTextIds::kUnload;
+constexpr int kTextGot = InventoryTextIds::kGot;
+constexpr int kTextNoEquip = InventoryTextIds::kNoEquip;
+constexpr int kTextHealth = InventoryTextIds::kHealth;
+constexpr int kTextImmunity = InventoryTextIds::kImmunity;
+constexpr int kTextHunger = InventoryTextIds::kHunger;
+constexpr int kTextThirst = InventoryTextIds::kThirst;
+constexpr int kTextStale = InventoryTextIds::kStale;
 constexpr int kFreshLine = 60;
-constexpr const char* kAmmo = "500401";
-constexpr const char* kTorch = "500605";
+using InventoryItemIds::kAmmunition;
+using InventoryItemIds::kTorch;
 
 bool OnBar(int k) {
     return k >= 0 && k < UIBagDirector::shortCut_MAX;
@@ -277,7 +279,7 @@ void UIBagDirector::DestroyFormBag(const std::string& id, int number) {
 }
 
 void UIBagDirector::DestroyBerryFormBag(int /*number*/, const std::string& id) {
-    static const char* const kBerries[] = {"200201", "200202", "200203", "200204", "200205"};
+    const auto& kBerries = InventoryItemIds::kBerries;
     if (id.empty()) {
         for (const auto& stack : curBagItemList) {
             if (std::find(std::begin(kBerries), std::end(kBerries), stack->id()) == std::end(kBerries))
@@ -582,8 +584,11 @@ void UIBagDirector::UseMethod_Bagitem() {
     }
 
     const std::string& id = stack->id();
-    if (id == "200403" || id == "200405") GetProps(CreateBagItemByID("500607"), shortCut_MAX);
-    if (id == "200404" || id == "200406") GetProps(CreateBagItemByID("500301"), shortCut_MAX);
+    namespace ids = InventoryItemIds;
+    if (id == ids::kCannedInfectedWater || id == ids::kCannedBoiledWater)
+        GetProps(CreateBagItemByID(ids::kEmptyJar), shortCut_MAX);
+    if (id == ids::kJuggedInfectedWater || id == ids::kJuggedBoiledWater)
+        GetProps(CreateBagItemByID(ids::kCanteen), shortCut_MAX);
 
     if (stack->type() == "Food")
         if (auto row = Find(FoodDictionary, id); row && UIAudioManager::mInstance) {
@@ -876,10 +881,7 @@ void UIBagDirector::InitChildForGrid(const engine::ObjectTemplate* target, engin
     obj->transform()->SetLocalScale({1, 1, 1});
     auto* cell = obj->GetComponent<BagItemPrefab>();
     if (!cell) return;
-    if (cell->toggle) {
-        cell->toggle->SetIsOnWithoutNotify(false);
-        cell->toggle->SetGroup(toggleGroup_bag);
-    }
+    cell->JoinGroup(toggleGroup_bag.get());
     cell->Init(std::move(_data), type);
 }
 
@@ -893,10 +895,7 @@ void UIBagDirector::InitChildForFixedPosition(const engine::ObjectTemplate* obj_
     if (auto* rt = obj->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {0, 0};
     auto* cell = obj->GetComponent<BagItemPrefab>();
     if (!cell) return;
-    if (cell->toggle) {
-        cell->toggle->SetIsOnWithoutNotify(false);
-        cell->toggle->SetGroup(toggleGroup_bag);
-    }
+    cell->JoinGroup(toggleGroup_bag.get());
     cell->Init(std::move(_data), BagItemPrefabType::equipment);
 }
 
@@ -927,8 +926,7 @@ void UIBagDirector::RebuildEquipmentCell(int slot) {
 }
 
 void UIBagDirector::SelectBagCell(int index) {
-    if (auto* cell = CellAt(bagItemGrid, index))
-        if (cell->toggle) cell->toggle->SetIsOn(true);
+    if (auto* cell = CellAt(bagItemGrid, index)) cell->Choose(true);
 }
 
 // --- Grids -------------------------------------------------------------------------------------
@@ -1094,15 +1092,13 @@ void UIBagDirector::OnShortCutEditBtnPressed() {
 // Every cell goes off, so the next tap on any of them counts as a new choice.
 void UIBagDirector::ViewSkipBagitemClear() {
     if (curBagItem) {
-        if (auto* cell = CellAt(bagItemGrid, curBagItem->index_()))
-            if (cell->toggle) cell->toggle->SetIsOn(false);
+        if (auto* cell = CellAt(bagItemGrid, curBagItem->index_())) cell->Choose(false);
         curBagItem = nullptr;
         IntroUIClear();
     }
     if (curEquipment) {
         const int slot = curEquipment->index_();
-        if (auto* cell = EquipmentCell(slot))
-            if (cell->toggle) cell->toggle->SetIsOn(false);
+        if (auto* cell = EquipmentCell(slot)) cell->Choose(false);
         curEquipment = nullptr;
         IntroUIClear();
     }
@@ -1128,7 +1124,7 @@ void UIBagDirector::UpdateBagitem(BagItemPtr _data, BagItemPrefabType _type) {
         UpdateEquipBtnMethod_Equip();
     else
         UpdateEquipBtnMethod_Use();
-    SetUseEnabled(_data->type() != "Staff" && _data->id() != kAmmo);
+    SetUseEnabled(_data->type() != "Staff" && _data->id() != kAmmunition);
 }
 
 void UIBagDirector::UpdateShortCut(BagItemPtr _data, BagItemPrefabType _type) {

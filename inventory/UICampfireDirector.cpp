@@ -57,12 +57,9 @@ void UICampfireDirector::Init() {
             obj->transform()->SetLocalScale({1, 1, 1});
             auto* cell = obj->GetComponent<BagItemPrefab>();
             if (!cell) continue;
-            if (cell->toggle) {
-                cell->toggle->SetIsOnWithoutNotify(false);
-                cell->toggle->SetGroup(toggleGroup_campfire.get());
-            }
+            cell->JoinGroup(toggleGroup_campfire.get());
             cell->Init(record, BagItemPrefabType::campfire);
-            if (raw == last_id && cell->toggle) cell->toggle->SetIsOn(true);
+            if (raw == last_id) cell->Choose(true);
         }
     }
     last_id.clear();

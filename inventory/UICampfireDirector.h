@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
+#include "inventory/InventoryItemIds.h"
 #include "ui/PropLoadingBar.h"
 
 // The campfire cooking screen: one raw unit becomes one cooked unit behind the bar.
@@ -19,9 +20,13 @@ class UICampfireDirector : public engine::Behaviour {
 public:
     static inline UICampfireDirector* mInstance = nullptr;
 
-    const std::array<std::string, 3> specialID_targets = {"200402", "200405", "200406"};
+    const std::array<std::string, 3> specialID_targets = {InventoryItemIds::kRoastMeat,
+                                                          InventoryItemIds::kCannedBoiledWater,
+                                                          InventoryItemIds::kJuggedBoiledWater};
     const std::map<std::string, std::string> mapDic_target = {
-        {"200402", "200401"}, {"200405", "200403"}, {"200406", "200404"}};
+        {InventoryItemIds::kRoastMeat, InventoryItemIds::kRawMeat},
+        {InventoryItemIds::kCannedBoiledWater, InventoryItemIds::kCannedInfectedWater},
+        {InventoryItemIds::kJuggedBoiledWater, InventoryItemIds::kJuggedInfectedWater}};
     std::map<std::string, std::string> mapDic_origin;
     tsl::ordered_map<std::string, int> curOriginDic;
     engine::Ref<engine::GameObject> campfireGrid;

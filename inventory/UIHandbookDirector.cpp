@@ -16,13 +16,14 @@
 #include "inventory/GridCells.h"
 #include "inventory/HandbookPrefab.h"
 #include "inventory/IntroOnePrefab.h"
+#include "inventory/InventoryItemIds.h"
 #include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/PropLoadingBar.h"
 
 namespace {
 
-constexpr const char* kBerries[] = {"200201", "200202", "200203", "200204", "200205"};
+using InventoryItemIds::kBerries;
 
 int BagCount(const std::string& id) {
     return UIBagDirector::mInstance ? UIBagDirector::mInstance->GetBagItemNumber_ByID(id) : 0;
@@ -112,8 +113,7 @@ void UIHandbookDirector::InitHandbook() {
         InitChildforGrid(obj, handbookGrid.get(), target);
         if (target->id() == id_lastSynthenis) {
             id_lastSynthenis.clear();
-            if (auto* cell = obj->GetComponent<HandbookPrefab>(); cell && cell->toggle)
-                cell->toggle->SetIsOn(true);
+            if (auto* cell = obj->GetComponent<HandbookPrefab>()) cell->Choose(true);
         }
     }
     id_lastSynthenis.clear();
@@ -133,8 +133,7 @@ void UIHandbookDirector::ViewSkipHandbookClear() {
         auto* grid = handbookGrid->transform();
         for (int i = 0; i < grid->childCount(); ++i) {
             auto* cell = grid->GetChild(i)->gameObject()->GetComponent<HandbookPrefab>();
-            if (cell && cell->curdata_player == curHandbookTarget && cell->toggle)
-                cell->toggle->SetIsOnWithoutNotify(false);
+            if (cell && cell->curdata_player == curHandbookTarget) cell->Unchoose();
         }
     }
     IntroClear();
@@ -271,10 +270,7 @@ void UIHandbookDirector::InitChildforGrid(engine::GameObject* obj, engine::GameO
     obj->transform()->SetLocalScale({1, 1, 1});
     auto* cell = obj->GetComponent<HandbookPrefab>();
     if (!cell) return;
-    if (cell->toggle) {
-        cell->toggle->SetIsOnWithoutNotify(false);
-        cell->toggle->SetGroup(parent->GetComponent<engine::ToggleGroup>());
-    }
+    cell->JoinGroup(parent->GetComponent<engine::ToggleGroup>());
     cell->Init(std::move(data));
 }
 

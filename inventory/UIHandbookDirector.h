@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
+#include "inventory/InventoryItemIds.h"
 #include "ui/PropLoadingBar.h"
 
 // The crafting handbook beside the bag: what can be made from what the bag holds.
@@ -23,8 +24,8 @@ public:
     static constexpr const char* IntroOneTemplatePrefix = "Prefabs/UI/HandbookIntro/one/";
     static constexpr const char* IntroAnyBerryTemplate = "Prefabs/UI/HandbookIntro/Plus/Any Berry";
     static constexpr const char* IntroStoneTemplate = "Prefabs/UI/HandbookIntro/Plus/Stone";
-    static constexpr const char* BerryStoneTarget = "200407";
-    static constexpr const char* StoneID = "900302";
+    static constexpr const char* BerryStoneTarget = InventoryItemIds::kBerryJam;
+    static constexpr const char* StoneID = InventoryItemIds::kStone;
 
     engine::Ref<engine::GameObject> handbookGrid;
     engine::Ref<engine::GameObject> introNode_one, introNode_plus;

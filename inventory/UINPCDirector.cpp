@@ -111,7 +111,7 @@ void UINPCDirector::ShowNPCUI(NPCBase* npc) {
         ShowOwner(NPCNameT, true);
     }
     if (NPCBtn)
-        if (auto* follower = NPCBtn->GetComponent<NPCUI>()) follower->follow = npc->nameFollow;
+        if (auto* follower = NPCBtn->GetComponent<NPCUI>()) follower->Follow(npc->NameAnchor());
     InitData();
     NPCStatusIntroClear();
     DelayShowUI_Start();
@@ -122,12 +122,21 @@ void UINPCDirector::UnShowNPCUI() {
     is_reActive = false;
     ShowOwner(NPCBtn, false);
     if (NPCBtn)
-        if (auto* follower = NPCBtn->GetComponent<NPCUI>()) follower->follow = nullptr;
+        if (auto* follower = NPCBtn->GetComponent<NPCUI>()) follower->Follow(nullptr);
     if (auto* hud = UIGameDirector::mInstance) hud->ToMainView();
 }
 
 void UINPCDirector::ReActive() {
     if (curNPC) ShowOwner(NPCBtn, true);
+}
+
+void UINPCDirector::HideNPCButton() {
+    ShowOwner(NPCNameT, false);
+    ShowOwner(NPCBtn, false);
+}
+
+void UINPCDirector::ShowNPCNode() {
+    if (curNPC) Show(NPCUINodeObj, true);
 }
 
 void UINPCDirector::InitData() {
@@ -319,10 +328,7 @@ void UINPCDirector::InitChildforGrid(engine::GameObject* obj, engine::GameObject
     obj->transform()->SetLocalScale({1, 1, 1});
     auto* cell = obj->GetComponent<HandbookPrefab>();
     if (!cell) return;
-    if (cell->toggle) {
-        cell->toggle->SetIsOnWithoutNotify(false);
-        cell->toggle->SetGroup(parent->GetComponent<engine::ToggleGroup>());
-    }
+    cell->JoinGroup(parent->GetComponent<engine::ToggleGroup>());
     cell->Init(std::move(data));
 }
 
@@ -333,10 +339,7 @@ void UINPCDirector::InitChildforGrid(engine::GameObject* obj, engine::GameObject
     if (index != -1) obj->transform()->SetSiblingIndex(index);
     auto* cell = obj->GetComponent<BagItemPrefab>();
     if (!cell) return;
-    if (cell->toggle) {
-        cell->toggle->SetIsOnWithoutNotify(false);
-        cell->toggle->SetGroup(parent->GetComponent<engine::ToggleGroup>());
-    }
+    cell->JoinGroup(parent->GetComponent<engine::ToggleGroup>());
     cell->Init(std::move(data), type);
 }
 

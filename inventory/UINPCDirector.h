@@ -65,6 +65,10 @@ public:
     void ShowNPCUI(NPCBase* npc);
     void UnShowNPCUI();
     void ReActive();
+    // The button and name over the current NPC, hidden while another screen is up.
+    void HideNPCButton();
+    // The status node over the current NPC, back on the main screen.
+    void ShowNPCNode();
     void InitData();
     void ParseNPCBagData();
     void NPCStatusIntroClear();

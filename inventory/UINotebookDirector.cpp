@@ -139,6 +139,10 @@ void UINotebookDirector::LetterGameSaving() {
         engine::Log::Warning("UINotebookDirector: the letters found could not be written");
 }
 
+void UINotebookDirector::ShowStoryPage() {
+    ShowPages(false, true, false);
+}
+
 void UINotebookDirector::UpdateToggle_NotebookTab(engine::Toggle* toggle) {
     ShowLockButton(false);
     if (!toggle) return;

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "inventory/InventoryTextIds.h"
 
 // The notebook screen: the intro page, the story page with the letters found, and the recipe
 // browser of everything the handbook and the survivors can make. It also keeps the record of
@@ -31,7 +32,7 @@ public:
     static constexpr const char* FirstLetterID = "10000";
     static constexpr int LetterCount = 11;
     static constexpr float LetterWidth = 476.0f;
-    static constexpr int LockTextID = 20025;
+    static constexpr int LockTextID = InventoryTextIds::kRecipesLocked;
 
     engine::Ref<engine::GameObject> IntroObj, storyObj, combinationObj;
     engine::Ref<engine::Toggle> weaponTabToggle;
@@ -83,6 +84,8 @@ public:
     // Records a found letter; one already recorded stays recorded once.
     void GetProp_Letter(const std::string& id);
     void Sort_CurletterStatusDic();
+    // Shows the story page only, as a letter picked up opens it.
+    void ShowStoryPage();
     // Writes the letters found as the letter file of the current game file.
     void LetterGameSaving();
 

@@ -15,12 +15,13 @@
 #include "inventory/BagItemPrefab.h"
 #include "inventory/GridCells.h"
 #include "inventory/IntroResolvePrefab.h"
+#include "inventory/InventoryItemIds.h"
 #include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
 
 namespace {
 
-constexpr const char* kFreshFoods[] = {"200120", "200121", "200122", "200123", "200124", "200125"};
+using InventoryItemIds::kFreshFoods;
 
 }  // namespace
 
@@ -114,14 +115,11 @@ void UIResolveDirector::InitResolve() {
         obj->transform()->SetLocalScale({1, 1, 1});
         auto* cell = obj->GetComponent<BagItemPrefab>();
         if (!cell) continue;
-        if (cell->toggle) {
-            cell->toggle->SetIsOnWithoutNotify(false);
-            cell->toggle->SetGroup(resolveGrid->GetComponent<engine::ToggleGroup>());
-        }
+        cell->JoinGroup(resolveGrid->GetComponent<engine::ToggleGroup>());
         cell->init(entry, BagItemPrefabType::resolve);
         if (entry->id() == id_lastResolve) {
             id_lastResolve.clear();
-            if (cell->toggle) cell->toggle->SetIsOn(true);
+            cell->Choose(true);
         }
     }
     id_lastResolve.clear();
@@ -236,7 +234,7 @@ void UIResolveDirector::ViewSkipResolveClear() {
         for (int i = 0; i < grid->childCount(); ++i) {
             auto* cell = grid->GetChild(i)->gameObject()->GetComponent<BagItemPrefab>();
             if (cell && cell->curdata_resolve && cell->curdata_resolve->id() == cur_resolve->id()) {
-                if (cell->toggle) cell->toggle->SetIsOnWithoutNotify(false);
+                cell->Unchoose();
                 break;
             }
         }

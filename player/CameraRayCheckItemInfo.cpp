@@ -12,19 +12,8 @@
 
 namespace {
 
-template <typename T>
-void ShowOwner(const engine::Ref<T>& widget, bool show) {
-    if (widget && widget->gameObject()->activeSelf() != show) widget->gameObject()->SetActive(show);
-}
-
-bool Shown(const engine::Ref<engine::Button>& widget) {
-    return widget && widget->gameObject()->activeSelf();
-}
-
 void HidePickUpLabel() {
-    auto* director = UIPlayDirector::mInstance;
-    if (director && director->pickUpItemLabel && director->pickUpItemLabel->activeSelf())
-        director->pickUpItemLabel->SetActive(false);
+    if (auto* director = UIPlayDirector::mInstance) director->HidePickUpLabel();
 }
 
 }  // namespace
@@ -52,7 +41,7 @@ void CameraRayCheckItemInfo::CheckingRay(engine::Vector3 origin, engine::Vector3
         LeaveItems();
         if (hud) {
             hud->HideDynicButton();
-            ShowOwner(hud->CarOnBtn, false);
+            hud->ShowCarOnBtn(false);
         }
         return;
     }
@@ -78,15 +67,14 @@ void CameraRayCheckItemInfo::CheckingRay(engine::Vector3 origin, engine::Vector3
 bool CameraRayCheckItemInfo::CheckCar(engine::GameObject& obj) {
     auto* hud = UIGameDirector::mInstance;
     if (!obj.CompareTag("Car")) {
-        if (hud) ShowOwner(hud->CarOnBtn, false);
+        if (hud) hud->ShowCarOnBtn(false);
         return true;
     }
-    if (!hud || Shown(hud->CarOffBtn)) return true;
+    if (!hud || hud->CarOffBtnShown()) return true;
     auto* car = hit.collider ? hit.collider->GetComponentInParent<CarBaseLogic>() : nullptr;
     if (!car) return true;
     if (car->m_carData->durable() <= 0) return false;
-    hud->ray_car = car->gameObject();
-    ShowOwner(hud->CarOnBtn, true);
+    hud->OfferCar(car->gameObject());
     return true;
 }
 

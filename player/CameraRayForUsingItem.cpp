@@ -51,8 +51,7 @@ void SetFieldOfView(float degrees) {
 }
 
 void ShowScopeOverlay(bool show) {
-    auto* hud = UIGameDirector::mInstance;
-    if (hud && hud->sniper_Obj) hud->sniper_Obj->SetActive(show);
+    if (auto* hud = UIGameDirector::mInstance) hud->ShowScope(show);
 }
 
 NightVisionEffect* CameraNightVision() {

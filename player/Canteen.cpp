@@ -5,6 +5,7 @@
 #include "bat/Save.pb.h"
 #include "engine/GameObject.h"
 #include "inventory/UIBagDirector.h"
+#include "player/PlayerItemIds.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ struct Water {
     const char* name;
 };
 
-constexpr Water kJuggedWater{"200404", "Jugged Infected Water"};
-constexpr Water kCannedWater{"200403", "Canned Infected Water"};
+constexpr Water kJuggedWater{PlayerItemIds::kJuggedInfectedWater, "Jugged Infected Water"};
+constexpr Water kCannedWater{PlayerItemIds::kCannedInfectedWater, "Canned Infected Water"};
 
 }  // namespace
 

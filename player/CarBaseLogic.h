@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "player/PlayerTextIds.h"
 #include "player/carTriggerState.h"
 
 class CarControl;
@@ -36,8 +37,8 @@ public:
     static constexpr float kWaterLine = 11.0f;
     static constexpr float kBarSeconds = 4.0f;
     static constexpr float kBlastSeconds = 30.0f;
-    static constexpr int kTextNoGas = 20115;
-    static constexpr int kTextNoJack = 20116;
+    static constexpr int kTextNoGas = PlayerTextIds::kNoGasTip;
+    static constexpr int kTextNoJack = PlayerTextIds::kNoJackTip;
 
     std::shared_ptr<ProtoData::TCar> m_carData = std::make_shared<ProtoData::TCar>();
     std::string id;

@@ -16,6 +16,7 @@
 #include "player/AttributesManager.h"
 #include "player/DeBuffControl.h"
 #include "player/PlayerInfo.h"
+#include "player/PlayerTextIds.h"
 #include "ui/UIGameDirector.h"
 #include "world/SceneWeatherControl.h"
 
@@ -423,7 +424,7 @@ void CharacterMotor::WalkToRun() {
     auto* hud = UIGameDirector::mInstance;
     if (inWater || !hud || hud->curUIModle != UIModle::main) return;
     if (DeBuffControl::mInstance && DeBuffControl::mInstance->fractureHurt) {
-        hud->ActiveTipInGame(LanguageSeting::GetString(20105));
+        hud->ActiveTipInGame(LanguageSeting::GetString(PlayerTextIds::kFractureTip));
         return;
     }
     if (Crouched() || !controller) return;

@@ -14,7 +14,6 @@ void PlayerCarControl::Update() {
     if (!info || !info->isDrive || !info->cur_carBase) return;
     CarBaseLogic* car = info->cur_carBase.get();
     car->UpdatedDrive(info->car_direction, info->isCarBrake, info->isGasPress, info->isBackCar);
-    UIGameDirector* hud = UIGameDirector::mInstance;
-    if (hud && hud->CarOilSlider && hud->CarOilSlider->gameObject()->activeInHierarchy())
-        hud->CarOilSlider->SetValue(static_cast<float>(car->m_carData->oilmass()) / 100.0f);
+    if (auto* hud = UIGameDirector::mInstance)
+        hud->ShowCarOil(static_cast<float>(car->m_carData->oilmass()) / 100.0f);
 }

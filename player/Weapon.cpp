@@ -32,8 +32,7 @@ void StoreHeld(const std::shared_ptr<ProtoData::EquipmentItem>& item) {
 }
 
 engine::Transform* MainCameraTransform() {
-    if (TreeManager::mInstance && TreeManager::mInstance->m_camera)
-        return TreeManager::mInstance->m_camera->transform();
+    if (auto* eye = TreeManager::mInstance ? TreeManager::mInstance->CameraTransform() : nullptr) return eye;
     auto* camera = engine::Camera::main();
     return camera ? camera->transform() : nullptr;
 }
@@ -48,14 +47,11 @@ engine::GameObject* Spawn(const Weapon::Template& t, const engine::Vector3& at,
 void Weapon::Start() {
     auto* hud = UIGameDirector::mInstance;
     if (isgun) {
-        if (hud && hud->cilp) {
-            hud->cilp->SetActive(true);
-            cilpText = hud->cilp->GetComponentInChildren<engine::Text>(true);
-        }
+        if (hud) cilpText = hud->ShowClipCounter(true);
         ShowClip();
     } else {
         currentAmmo = 1;
-        if (hud && hud->cilp) hud->cilp->SetActive(false);
+        if (hud) hud->ShowClipCounter(false);
     }
     if (isattack) animaton = GetComponentInChildren<engine::Animation>();
     fireTimer = 0.0f;

@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "player/Auto.h"
 #include "player/BulletHoleSystem.h"
+#include "player/PlayerItemIds.h"
+#include "player/PlayerTextIds.h"
 #include "player/SmartBulletHoleGroup.h"
 #include "player/WeaponType.h"
 
@@ -31,10 +33,10 @@ struct RaycastHit;
 // wear. The damage itself comes from the hit frame of the view's clip (AttackEventAction).
 class Weapon : public engine::Behaviour {
 public:
-    static constexpr const char* kAmmunitionId = "500401";
-    static constexpr const char* kSignalShellId = "500701";
-    static constexpr const char* kSharpStoneId = "300801";
-    static constexpr int kNoAmmunitionText = 20117;
+    static constexpr const char* kAmmunitionId = PlayerItemIds::kAmmunition;
+    static constexpr const char* kSignalShellId = PlayerItemIds::kSignalShell;
+    static constexpr const char* kSharpStoneId = PlayerItemIds::kSharpStone;
+    static constexpr int kNoAmmunitionText = PlayerTextIds::kNoAmmunitionTip;
     static constexpr const char* kTreeCutPath = "Prefabs/ItemPrefab/Collection/Tree_Cut";
     static constexpr const char* kDigSparksPath = "Prefabs/Particle/ProjectilesEffect/ImpactHoles/Dig sparks";
 

@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "ui/UITextIds.h"
 
 void RefreshPanelFadeIn::Awake() {
     mInstance = this;
@@ -40,7 +41,7 @@ void RefreshPanelFadeIn::ChangeTextExtra(const std::string& text) {
 }
 
 void RefreshPanelFadeIn::ChangeText() {
-    ChangeTextExtra(LanguageSeting::GetString(20122));
+    ChangeTextExtra(LanguageSeting::GetString(UITextIds::kWorldRefreshed));
 }
 
 void RefreshPanelFadeIn::Deactive() {

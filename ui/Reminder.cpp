@@ -9,6 +9,7 @@
 #include "player/AttributesManager.h"
 #include "player/CharacterGlobleInfo.h"
 #include "ui/UIGameDirector.h"
+#include "ui/UITextIds.h"
 
 namespace {
 
@@ -39,16 +40,15 @@ void Reminder::VitalSignsMSG() {
         if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/action/breath"))
             engine::AudioSource::PlayClipAtPoint(clip, transform()->position());
     }
-    if (info.hunger_status == S::low) Tip(20108);
-    if (info.thirst_status == S::low) Tip(20109);
-    if (info.immunity_status == S::low) Tip(20110);
-    if (info.manual_status == S::low) Tip(20111);
+    if (info.hunger_status == S::low) Tip(UITextIds::kHungryTip);
+    if (info.thirst_status == S::low) Tip(UITextIds::kThirstyTip);
+    if (info.immunity_status == S::low) Tip(UITextIds::kImmunityLowTip);
+    if (info.manual_status == S::low) Tip(UITextIds::kExhaustedTip);
 }
 
 void Reminder::HPLowPicture() {
     auto* attributes = AttributesManager::mInstance;
     auto* hud = UIGameDirector::mInstance;
-    if (!attributes || !hud || !hud->hplowPicture) return;
-    const bool low = attributes->GetBasicRoleAttributes().hp <= 20.0f;
-    if (low != hud->hplowPicture->activeSelf()) hud->hplowPicture->SetActive(low);
+    if (!attributes || !hud) return;
+    hud->ShowHPLow(attributes->GetBasicRoleAttributes().hp <= 20.0f);
 }

@@ -13,6 +13,7 @@
 #include "inventory/UINotebookDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIMenuDirector.h"
+#include "ui/UITextIds.h"
 #include "world/SceneWeatherControl.h"
 
 namespace {
@@ -112,7 +113,8 @@ engine::Routine UIDieDirector::waitToSaveDate() {
     if (!save || save->lastResult != GameSaveDirector::Result::saved)
         if (auto* hud = UIGameDirector::mInstance)
             hud->TipsGeneralText(LanguageSeting::GetString(
-                save && save->lastResult == GameSaveDirector::Result::skipped ? 20124 : 20123));
+                save && save->lastResult == GameSaveDirector::Result::skipped ? UITextIds::kSaveSkipped
+                                                                              : UITextIds::kSaveFailed));
     co_await engine::WaitForSeconds{delay_exit * 0.5f};
     UIMenuDirector::WaitToExit();
 }

@@ -96,10 +96,7 @@ void UIGameDirector::LateUpdate() {
 void UIGameDirector::CanvasSkip(const std::string& name) {
     for (auto& canvas : allCanvas) Show(canvas, canvas && canvas->name == name);
     Show(shortCutCanvas, true);
-    if (auto* npc = UINPCDirector::mInstance) {
-        ShowOwner(npc->NPCNameT, false);
-        ShowOwner(npc->NPCBtn, false);
-    }
+    if (auto* npc = UINPCDirector::mInstance) npc->HideNPCButton();
     if (UIBagDirector::mInstance) UIBagDirector::mInstance->ViewSkipAllClear();
     SetCanvasMode(name);
 }
@@ -131,7 +128,7 @@ void UIGameDirector::SetCanvasMode(const std::string& name) {
         }
         if (auto* npc = UINPCDirector::mInstance) {
             if (npc->is_reActive) npc->ReActive();
-            if (npc->curNPC) Show(npc->NPCUINodeObj, true);
+            npc->ShowNPCNode();
         }
     } else if (name == "Canvas-map") {
         curUIModle = UIModle::map;
@@ -403,6 +400,37 @@ void UIGameDirector::ShowColdTip(bool show) {
     Show(tips_coldObj, show);
 }
 
+void UIGameDirector::ShowHPLow(bool show) {
+    if (hplowPicture && hplowPicture->activeSelf() != show) hplowPicture->SetActive(show);
+}
+
+engine::Text* UIGameDirector::ShowClipCounter(bool show) {
+    if (!cilp) return nullptr;
+    cilp->SetActive(show);
+    return show ? cilp->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+void UIGameDirector::ShowCarOil(float rate) {
+    if (CarOilSlider && CarOilSlider->gameObject()->activeInHierarchy()) CarOilSlider->SetValue(rate);
+}
+
+void UIGameDirector::OfferCar(engine::GameObject* car) {
+    ray_car = car;
+    ShowCarOnBtn(true);
+}
+
+void UIGameDirector::ShowCarOnBtn(bool show) {
+    if (CarOnBtn && CarOnBtn->gameObject()->activeSelf() != show) CarOnBtn->gameObject()->SetActive(show);
+}
+
+bool UIGameDirector::CarOffBtnShown() const {
+    return CarOffBtn && CarOffBtn->gameObject()->activeSelf();
+}
+
+void UIGameDirector::ShowScope(bool show) {
+    Show(sniper_Obj, show);
+}
+
 void UIGameDirector::ShowUISingleIcon_Torch() {
     Show(torchNodeObj, true);
 }
@@ -495,8 +523,7 @@ void UIGameDirector::CountdownStep() {
     if (!is_cutdown) return;
     time_cutdown += engine::Time::deltaTime + 0.2f;
     if (time_cutdown > 4.0f) Show(cutdownNode, true);
-    if (time_cutdown > 7.0f && UIRefreshDirector::mInstance)
-        Show(UIRefreshDirector::mInstance->refreshPanel, true);
+    if (time_cutdown > 7.0f && UIRefreshDirector::mInstance) UIRefreshDirector::mInstance->ShowRefreshPanel();
     if (time_cutdown > cutdownTime_max + 0.1f) {
         StoreGameFileEntry();
         time_cutdown = 0.0f;

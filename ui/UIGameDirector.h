@@ -125,6 +125,13 @@ public:
     void Remove_oneDebuff(int index);
     // The cold warning `tips_coldObj`, shown while the cold reserve is used up.
     void ShowColdTip(bool show);
+    // The low-health overlay `hplowPicture`.
+    void ShowHPLow(bool show);
+    // The clip counter `cilp`: a gun shows it and writes its rounds into the text returned;
+    // other weapons hide it (and get none).
+    engine::Text* ShowClipCounter(bool show);
+    // The driven car's fuel, 0 to 1, on `CarOilSlider` while the gauge is up.
+    void ShowCarOil(float rate);
     void ShowUISingleIcon_Torch();
     void UnshowUISingleIcon_Torch();
     void UpdateUISingleIcon_Torch(int durable, int durable_max);
@@ -136,6 +143,12 @@ public:
     void OnMainCarOnBtnPressed();
     void OnMainCarOffBtnPressed();
     void HideDynicButton();
+    // The aim check's car: `ray_car` and the enter-car button `CarOnBtn` beside it.
+    void OfferCar(engine::GameObject* car);
+    void ShowCarOnBtn(bool show);
+    bool CarOffBtnShown() const;
+    // The scope overlay `sniper_Obj`.
+    void ShowScope(bool show);
 
     // The clock and the day as the HUD shows them: hours, a colon and two-digit minutes.
     static std::string ClockText(float time);

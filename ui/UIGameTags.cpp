@@ -2,7 +2,9 @@
 
 #include "data/LanguageSeting.h"
 #include "engine/Random.h"
+#include "ui/UITextIds.h"
 
 std::string UIGameTags::GetTips() {
-    return LanguageSeting::GetString(engine::Random::Range(30001, 30014));
+    return LanguageSeting::GetString(
+        engine::Random::Range(UITextIds::kFirstLoadingTip, UITextIds::kLastLoadingTip + 1));
 }

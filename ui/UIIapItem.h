@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
@@ -9,4 +11,8 @@ public:
     int index = 0;
     // The row's selection mark; empty on plain buttons.
     engine::Ref<engine::Image> selectLogo;
+
+    void ShowSelectLogo(std::shared_ptr<engine::Sprite> sprite) {
+        if (selectLogo) selectLogo->sprite = std::move(sprite);
+    }
 };

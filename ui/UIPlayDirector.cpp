@@ -7,3 +7,7 @@ void UIPlayDirector::Awake() {
 void UIPlayDirector::OnDestroy() {
     if (mInstance) mInstance = nullptr;
 }
+
+void UIPlayDirector::HidePickUpLabel() {
+    if (pickUpItemLabel && pickUpItemLabel->activeSelf()) pickUpItemLabel->SetActive(false);
+}

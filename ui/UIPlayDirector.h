@@ -47,4 +47,7 @@ public:
     void GenPickUpEvent() { OnPickUp.Raise(); }
     void GenAWPEvent() { OnAWP.Raise(); }
     void BackFireEvent() { BackFire.Raise(); }
+
+    // The aim check left the world item it pointed at.
+    void HidePickUpLabel();
 };

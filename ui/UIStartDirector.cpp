@@ -149,6 +149,15 @@ void UIStartDirector::ToSetting() {
 void UIStartDirector::ToShop() {
     CanvasSkip("Canvas-shop");
 }
+
+void UIStartDirector::ShowStore(bool show) {
+    Show(storeCanvas, show);
+}
+
+std::vector<UIIapItem*> UIStartDirector::StoreItems() const {
+    return storeCanvas ? storeCanvas->GetComponentsInChildren<UIIapItem>(true) : std::vector<UIIapItem*>{};
+}
+
 void UIStartDirector::OnGameFileBackBtnPressed() {
     ToMain();
 }

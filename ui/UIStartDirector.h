@@ -18,6 +18,8 @@
 #include "ui/GameFileType.h"
 #include "ui/TipsButtonType.h"
 
+class UIIapItem;
+
 // The start menu: its screens, the live and dead game-file lists, new game, continue, delete,
 // restoring a dead game file, buying a slot, and the menu's four dialogs.
 class UIStartDirector : public engine::Behaviour {
@@ -67,6 +69,9 @@ public:
     void ToFile();
     void ToSetting();
     void ToShop();
+    // The new-game pack shop `storeCanvas` and its pack rows (hidden ones too).
+    void ShowStore(bool show);
+    std::vector<UIIapItem*> StoreItems() const;
     void OnGameFileBackBtnPressed();
 
     // Dialogs.

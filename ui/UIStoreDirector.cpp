@@ -42,9 +42,9 @@ void UIStoreDirector::Start() {
 // Each pack row names its pack and price in the current language.
 void UIStoreDirector::ShowPackNames() {
     auto* start = UIStartDirector::mInstant;
-    if (!start || !start->storeCanvas) return;
+    if (!start) return;
     const bool english = GlobalSetting::language() == LanguageType::English;
-    for (auto* item : start->storeCanvas->GetComponentsInChildren<UIIapItem>(true)) {
+    for (auto* item : start->StoreItems()) {
         auto it = mApppurchaseDic.find(item->index);
         auto* name = item->transform()->Find("Name");
         auto* label = name ? name->gameObject()->GetComponent<engine::Text>() : nullptr;
@@ -142,10 +142,10 @@ void UIStoreDirector::ItemToggleValueChanged(engine::Toggle* toggle) {
     if (!item) return;
     if (toggle->isOn()) {
         selectIndex = item->index;
-        if (item->selectLogo) item->selectLogo->sprite = selectSprite;
+        item->ShowSelectLogo(selectSprite);
         cur_toggle = toggle;
     } else {
-        if (item->selectLogo) item->selectLogo->sprite = selectsSprite;
+        item->ShowSelectLogo(selectsSprite);
         if (selectIndex == item->index) selectIndex = -1;
         cur_toggle = nullptr;
     }
@@ -177,7 +177,7 @@ void UIStoreDirector::SelectedNoBtnPressed() {
 
 void UIStoreDirector::BackBtnPressed() {
     if (auto* start = UIStartDirector::mInstant) {
-        Show(start->storeCanvas, false);
+        start->ShowStore(false);
         start->ToMain();
     }
 }

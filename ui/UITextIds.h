@@ -2,7 +2,8 @@
 #include <array>
 
 // The texts the interface's code shows, by their LanguageUnit id; the shipped-tables test checks
-// that every one of kUITextIds is in the table.
+// that every one of kUITextIds, and every loading tip from kFirstLoadingTip to kLastLoadingTip, is in
+// the table.
 namespace UITextIds {
 inline constexpr int kGameSaved = 1025;
 inline constexpr int kPurchaseWaiting = 20021;
@@ -34,6 +35,15 @@ inline constexpr int kSlotAdded = 20121;
 inline constexpr int kSaveFailed = 20123;
 inline constexpr int kSaveSkipped = 20124;
 inline constexpr int kDamagedFilesMovedAside = 20125;
+// The vital reminders and the refresh panel's line.
+inline constexpr int kHungryTip = 20108;
+inline constexpr int kThirstyTip = 20109;
+inline constexpr int kImmunityLowTip = 20110;
+inline constexpr int kExhaustedTip = 20111;
+inline constexpr int kWorldRefreshed = 20122;
+// The loading screen's tips, one drawn at random from the first to the last.
+inline constexpr int kFirstLoadingTip = 30001;
+inline constexpr int kLastLoadingTip = 30013;
 
 inline constexpr std::array kUITextIds = {kGameSaved,
                                           kPurchaseWaiting,
@@ -61,5 +71,10 @@ inline constexpr std::array kUITextIds = {kGameSaved,
                                           kCrouchBtn,
                                           kScopeBtn,
                                           kInstallBtn,
-                                          kBagBtn};
+                                          kBagBtn,
+                                          kHungryTip,
+                                          kThirstyTip,
+                                          kImmunityLowTip,
+                                          kExhaustedTip,
+                                          kWorldRefreshed};
 }  // namespace UITextIds

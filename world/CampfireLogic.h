@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "world/WorldTextIds.h"
 
 class SceneItemControl;
 
@@ -28,9 +29,9 @@ public:
     static constexpr int kBurntToRemove = 300;
     static constexpr float kLightIconHeight = 1.0f;
     static constexpr float kCookIconHeight = 1.7f;
-    static constexpr int kTipNoFlint = 20112;
-    static constexpr int kTipLit = 20113;
-    static constexpr int kTipWarmth = 20114;
+    static constexpr int kTipNoFlint = WorldTextIds::kNoFlintTip;
+    static constexpr int kTipLit = WorldTextIds::kFireLitTip;
+    static constexpr int kTipWarmth = WorldTextIds::kFireWarmsTip;
 
     engine::Ref<SceneItemControl> sceneItemControl;
     bool isFlame = false;

@@ -15,6 +15,7 @@
 #include "engine/physics/TerrainData.h"
 #include "engine/physics/TreeInstance.h"
 #include "world/HitsStruct.h"
+#include "world/WorldItemIds.h"
 
 // Gathering from the trees the terrain draws: an invisible trigger stands at every tree instance;
 // key E cuts the tree the camera looks at (three hits), key D digs a mineral (five hits), key O
@@ -22,8 +23,8 @@
 class CollectionManager : public engine::Behaviour {
 public:
     static constexpr int kMineralPrototype = 2;
-    static constexpr int kStick = 900201;
-    static constexpr int kWood = 900301;
+    static constexpr int kStick = WorldItemIds::kStick;
+    static constexpr int kWood = WorldItemIds::kWood;
     // A regrowth that meets only refused spots still gives the frame back this often.
     static constexpr int kAttemptsPerFrame = 200;
 

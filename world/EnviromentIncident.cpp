@@ -20,7 +20,7 @@ constexpr int kRadiationFields = 15;
 
 engine::Transform* RadiationParent() {
     auto* weather = SceneWeatherControl::mInstance;
-    return weather && weather->areaRadiationParent ? weather->areaRadiationParent->transform() : nullptr;
+    return weather ? weather->AreaRadiationParent() : nullptr;
 }
 
 }  // namespace

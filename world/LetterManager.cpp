@@ -85,9 +85,7 @@ void LetterManager::Letter_Pickup(int index) {
     if (auto* notebook = UINotebookDirector::mInstance) {
         notebook->GetProp_Letter(id);
         if (UIGameDirector::mInstance) UIGameDirector::mInstance->ToNotebookView();
-        if (notebook->IntroObj) notebook->IntroObj->SetActive(false);
-        if (notebook->storyObj) notebook->storyObj->SetActive(true);
-        if (notebook->combinationObj) notebook->combinationObj->SetActive(false);
+        notebook->ShowStoryPage();
         notebook->ShowStoryNodeUI();
         notebook->OnLetterBtnPressed(id);
     } else {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "world/WorldItemIds.h"
 
 // A breakable rock: when its strength is gone it gives stone, sometimes a flint, and is gone.
 class RockLogic : public engine::Behaviour {
 public:
-    static constexpr int kStone = 900302;
-    static constexpr int kFlint = 500606;
+    static constexpr int kStone = WorldItemIds::kStone;
+    static constexpr int kFlint = WorldItemIds::kFlint;
 
     float blood = 100.0f;
 

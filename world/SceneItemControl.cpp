@@ -25,10 +25,11 @@
 #include "world/StaffProperty.h"
 #include "world/ToolProperty.h"
 #include "world/WeaponProperty.h"
+#include "world/WorldTextIds.h"
 
 namespace {
 
-constexpr int kTextBagFull = 20100;
+constexpr int kTextBagFull = WorldTextIds::kBagFull;
 constexpr int kNoShortCut = 6;
 
 // The collider's own object, or the object of the body it moves with.

@@ -33,6 +33,7 @@
 #include "world/SceneItemTableFill.h"
 #include "world/SpotlightLogic.h"
 #include "world/UIRefreshDirector.h"
+#include "world/WorldItemIds.h"
 
 using engine::Log;
 using engine::Vector3;
@@ -136,21 +137,21 @@ void SetPlayerBody(engine::GameObject* player, bool on) {
 // The logic component a restored installation gets back, and the name it hands on.
 std::string AddInstallLogic(engine::GameObject& go, int id) {
     switch (id) {
-        case 500601:
+        case WorldItemIds::kLocker:
             return go.AddComponent<LockerLogic>()->name;
-        case 500602:
+        case WorldItemIds::kCampfire:
             return go.AddComponent<CampfireLogic>()->name;
-        case 500501:
+        case WorldItemIds::kGenerator:
             return go.AddComponent<GeneratorLogic>()->name;
-        case 500603:
+        case WorldItemIds::kSandbag:
             return go.AddComponent<SandboxLogic>()->name;
-        case 500502:
+        case WorldItemIds::kSpotlight:
             return go.AddComponent<SpotlightLogic>()->name;
         // A plot and a wire work again too, as placing made them; neither hands a name on.
-        case 500702:
+        case WorldItemIds::kPlantedSlot:
             go.AddComponent<PlantedSlotLogic>();
             return "";
-        case 500604:
+        case WorldItemIds::kBarbedWire:
             go.AddComponent<BarbedWireLogic>();
             return "";
         default:

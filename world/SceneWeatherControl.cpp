@@ -18,6 +18,7 @@
 #include "ui/UIGameDirector.h"
 #include "world/EnviromentIncident.h"
 #include "world/EnviromentSoundManager.h"
+#include "world/WorldTextIds.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void SceneWeatherControl::Nightfall() {
     isDay = false;
     WeatherCalc();
     cold_night = engine::Random::Range(0, 2);
-    ShowTip(20101);
+    ShowTip(WorldTextIds::kNightfall);
     if (auto* sounds = Sounds()) sounds->DeepNight();
     if (ZombieIncident::mInstance) ZombieIncident::mInstance->InTheNight();
 }
@@ -341,7 +342,7 @@ void SceneWeatherControl::RainCalc(float dry) {
         lightRain->transform()->SetLocalPosition({0.0f, 10.0f, 3.0f});
         lightRain->SetActive(true);
     }
-    if (engine::Time::realtimeSinceStartup > 20.0) ShowTip(20104);
+    if (engine::Time::realtimeSinceStartup > 20.0) ShowTip(WorldTextIds::kRainStarts);
 }
 
 void SceneWeatherControl::RainUpdate() {
@@ -392,7 +393,7 @@ void SceneWeatherControl::HorrorChecks(float previous) {
     const float now = Current_Time;
     auto passes = [&](float hour) { return previous <= hour && now > hour; };
     if (passes(horrorTime)) {
-        ShowTip(20102);
+        ShowTip(WorldTextIds::kHorrorBegins);
         SetScreenNoise(true);
         Invoke(&SceneWeatherControl::ScreenNoiseStop, 2.0f);
     }
@@ -451,7 +452,7 @@ void SceneWeatherControl::HorrTimeStop() {
     if (curStep >= 0) FogIntensity_Temp = FogIntensity[curStep];
     isHorrorTime = false;
     HorrorTimeCount = kHorrorSeconds;
-    ShowTip(20103);
+    ShowTip(WorldTextIds::kHorrorOver);
     if (ZombieIncident::mInstance) ZombieIncident::mInstance->EventBack();
     if (EnviromentIncident::mInstance) EnviromentIncident::mInstance->EventBack();
 }
@@ -463,4 +464,8 @@ void SceneWeatherControl::ScreenNoiseStop() {
 void SceneWeatherControl::SetScreenNoise(bool on) {
     if (!cam) return;
     if (auto* noise = cam->GetComponent<engine::NoiseAndGrain>()) noise->SetEnabled(on);
+}
+
+engine::Transform* SceneWeatherControl::AreaRadiationParent() const {
+    return areaRadiationParent ? areaRadiationParent->transform() : nullptr;
 }

@@ -90,6 +90,8 @@ public:
 
     // The key of one stored entry for the current game file.
     static std::string Key(const std::string& name);
+    // Where the radiation fogs are put; none when the scene has no holder.
+    engine::Transform* AreaRadiationParent() const;
 
 private:
     void BuildStepLists();

@@ -179,3 +179,7 @@ void TreeManager::Remove_Tree(engine::GameObject* obj) {
 void TreeManager::Remove_Mineral(engine::GameObject* obj) {
     Destroy(obj);
 }
+
+engine::Transform* TreeManager::CameraTransform() const {
+    return m_camera ? m_camera->transform() : nullptr;
+}

@@ -55,6 +55,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // The camera the attack rays start from; none before Awake found one.
+    engine::Transform* CameraTransform() const;
     // Rebuilds both nodes unless a rebuild runs; the world refresh calls it.
     void Terrain_Refresh();
 

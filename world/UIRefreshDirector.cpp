@@ -53,6 +53,10 @@ void UIRefreshDirector::Refresh_Zombie() {
     if (ZombieRefresh::mInstance) ZombieRefresh::mInstance->ZombieStartRefresh();
 }
 
+void UIRefreshDirector::ShowRefreshPanel() {
+    if (refreshPanel) refreshPanel->SetActive(true);
+}
+
 void UIRefreshDirector::ClearAllStatus() {
     isRefreshFinish_terrain = false;
     isRefreshFinish_item = false;

@@ -33,6 +33,8 @@ public:
     void Refresh_Item();
     void Refresh_Zombie();
     void ClearAllStatus();
+    // The panel that covers the world while the 04:00 countdown ends.
+    void ShowRefreshPanel();
     // The overlay's execute step of a refresh: raises the refresh event and waits for the
     // renewals to report.
     void WaitForSeconds();

@@ -60,8 +60,8 @@ TEST(CommandLine, UsageListsEveryFlag) {
 }
 
 // The real binary, for what only the process shows: its exit codes.
-int ExitCodeOf(const std::string& args) {
-    std::string command = std::string(SURVIVAL_BINARY) + " " + args + " >/dev/null 2>&1";
+int ExitCodeOf(const std::string& args, const std::string& env = "") {
+    std::string command = env + std::string(SURVIVAL_BINARY) + " " + args + " >/dev/null 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -69,14 +69,30 @@ int ExitCodeOf(const std::string& args) {
 TEST(SurvivalBinary, ExitCodes) {
     auto home = std::filesystem::temp_directory_path() / ("survival-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home / "empty");
-    std::string saves = "--save-dir " + (home / "saves").string();
-    EXPECT_EQ(ExitCodeOf("--help"), 0);
-    EXPECT_EQ(ExitCodeOf("--version"), 0);
-    EXPECT_EQ(ExitCodeOf("--frames abc"), 2);
-    EXPECT_EQ(ExitCodeOf("--frames -5"), 2);
-    EXPECT_EQ(ExitCodeOf("--bogus"), 2);
-    EXPECT_EQ(ExitCodeOf("--headless --frames 40 " + saves), 0);
-    EXPECT_EQ(ExitCodeOf("--headless --frames 40 " + saves + " --data " + (home / "empty").string()), 1);
+    const std::string saves = " --save-dir " + (home / "saves").string();
+    const std::string noTables = " --data " + (home / "empty").string();
+    // A window nobody sees (its drivers keep memory to the end, which is theirs, not ours); a run
+    // that does not stop fails with timeout's 124.
+    const std::string window =
+        "timeout 60 env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 ";
+    struct Case {
+        std::string args;
+        std::string env;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"--help", "", 0},
+        {"--version", "", 0},
+        {"--frames abc", "", 2},
+        {"--frames -5", "", 2},
+        {"--bogus", "", 2},
+        {"--headless --frames 40" + saves, "", 0},
+        {"--headless --frames 40" + saves + noTables, "", 1},
+        {"--frames 40" + saves, window, 0},
+        // Without --frames the window would stay open: only the failed load can end this run.
+        {saves + noTables, window, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExitCodeOf(c.args, c.env), c.code) << c.env << c.args;
     std::filesystem::remove_all(home);
 }
 

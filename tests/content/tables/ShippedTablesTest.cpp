@@ -13,9 +13,17 @@
 
 #include "TsvTable.h"
 #include "bat/StaticTables.h"
+#include "creatures/CreatureItemIds.h"
+#include "creatures/CreatureTextIds.h"
+#include "data/DataTextIds.h"
+#include "debug/DebugItemIds.h"
+#include "inventory/InventoryItemIds.h"
 #include "inventory/InventoryTextIds.h"
+#include "player/PlayerItemIds.h"
 #include "player/PlayerTextIds.h"
 #include "ui/UITextIds.h"
+#include "world/WorldItemIds.h"
+#include "world/WorldTextIds.h"
 
 namespace {
 
@@ -229,47 +237,36 @@ TEST_F(ShippedTables, ItemsTheRulesNameExist) {
         seed |= T("TTool").Cell(r, "Name").find("Seed") != std::string::npos;
     EXPECT_TRUE(seed) << "no tool a planting plot takes";
 
-    // Ids the code names, with the name the code expects where it gives one.
-    const std::vector<std::pair<std::string, std::string>> byId = {
-        {"500401", ""},
-        {"500701", "Signal shell"},
-        {"300801", "Sharp Stone"},
-        {"500605", "Torch"},
-        {"500601", "Locker"},
-        {"500602", "Campfire"},
-        {"500501", "Generator"},
-        {"500603", "Sandbag"},
-        {"500502", "Spotlight"},
-        {"500301", "Canteen"},
-        {"500607", "Empty Jar"},
-        {"500606", ""},
-        {"200401", ""},
-        {"200402", ""},
-        {"200403", "Canned Infected Water"},
-        {"200404", "Jugged Infected Water"},
-        {"200405", ""},
-        {"200406", ""},
-        {"200407", ""},
-        {"200107", "Chips"},
-        {"200201", ""},
-        {"200202", ""},
-        {"200203", ""},
-        {"200204", ""},
-        {"200205", ""},
-        {"900201", ""},
-        {"900301", ""},
-        {"900302", ""},
-        {"200101", ""},
-        {"200102", ""},
+    // Ids the code asks for: each subsystem's own list.
+    std::vector<std::string> ids;
+    for (auto id : PlayerItemIds::kPlayerItemIds) ids.push_back(id);
+    for (int id : WorldItemIds::kWorldItemIds) ids.push_back(std::to_string(id));
+    for (auto id : InventoryItemIds::kInventoryItemIds) ids.push_back(id);
+    for (auto id : InventoryItemIds::kBerries) ids.push_back(id);
+    for (auto id : InventoryItemIds::kFreshFoods) ids.push_back(id);
+    for (auto id : DebugItemIds::kDebugItemIds) ids.push_back(id);
+    for (auto id : CreatureItemIds::kNewNpcBag) ids.push_back(id);
+    for (const auto& id : ids) EXPECT_TRUE(Known(id)) << "item " << id << " the code asks for has no row";
+
+    // Where the code also knows an item by its name, id and name must agree.
+    const std::vector<std::pair<std::string, std::string>> named = {
+        {PlayerItemIds::kSignalShell, "Signal shell"},
+        {PlayerItemIds::kSharpStone, "Sharp Stone"},
+        {InventoryItemIds::kTorch, "Torch"},
+        {std::to_string(WorldItemIds::kLocker), "Locker"},
+        {std::to_string(WorldItemIds::kCampfire), "Campfire"},
+        {std::to_string(WorldItemIds::kGenerator), "Generator"},
+        {std::to_string(WorldItemIds::kSandbag), "Sandbag"},
+        {std::to_string(WorldItemIds::kSpotlight), "Spotlight"},
+        {InventoryItemIds::kCanteen, "Canteen"},
+        {InventoryItemIds::kEmptyJar, "Empty Jar"},
+        {InventoryItemIds::kCannedInfectedWater, "Canned Infected Water"},
+        {InventoryItemIds::kJuggedInfectedWater, "Jugged Infected Water"},
+        {DebugItemIds::kChips, "Chips"},
     };
-    for (const auto& [id, name] : byId) {
-        EXPECT_TRUE(Known(id)) << id;
-        if (!name.empty()) {
-            EXPECT_EQ(NameOf(id), name) << id;
-        }
-    }
+    for (const auto& [id, name] : named) EXPECT_EQ(NameOf(id), name) << id;
     // A new NPC's bag: it eats and drinks from these, so each must feed or water it.
-    for (const auto& id : {"200101", "200102"}) {
+    for (const std::string id : CreatureItemIds::kNewNpcBag) {
         int hunger = 0, thirst = 0;
         IsInt(T("TFood").Get(id, "Hunger"), &hunger);
         IsInt(T("TFood").Get(id, "Thirst"), &thirst);
@@ -278,20 +275,16 @@ TEST_F(ShippedTables, ItemsTheRulesNameExist) {
 }
 
 TEST_F(ShippedTables, EveryDropRangeAndSpawnPrefixHasRows) {
-    struct Range {
-        int first;
-        int count;
-    };
-    const std::vector<Range> food = {{200101, 34}, {200401, 1}};
-    const std::vector<Range> other = {{300101, 5},  {300201, 5}, {300301, 1}, {300401, 1}, {300601, 3},
-                                      {400101, 33}, {400301, 6}, {400401, 3}, {400501, 4}, {400601, 1},
-                                      {400701, 1},  {400801, 1}, {500101, 2}, {500201, 2}, {500301, 1},
-                                      {500401, 1},  {500501, 1}, {900101, 2}, {900201, 6}, {900401, 2}};
-    for (const auto& ranges : {food, other})
-        for (const auto& range : ranges)
-            for (int id = range.first; id < range.first + range.count; ++id)
+    using CreatureItemIds::DropRange;
+    auto walk = [this](const auto& ranges) {
+        for (const DropRange& range : ranges)
+            for (int id = range.first; id < range.first + range.second; ++id)
                 EXPECT_TRUE(Known(std::to_string(id))) << "dropped id " << id << " has no row";
-    for (const auto& range : food) EXPECT_EQ(KindOf(std::to_string(range.first)), "Food");
+    };
+    walk(CreatureItemIds::kFoodDropRanges);
+    walk(CreatureItemIds::kOtherDropRanges);
+    for (const DropRange& range : CreatureItemIds::kFoodDropRanges)
+        EXPECT_EQ(KindOf(std::to_string(range.first)), "Food") << range.first;
 
     // Kind code and the areas of its spawn-point enumeration.
     const std::vector<std::pair<std::string, std::vector<int>>> areas = {
@@ -319,7 +312,7 @@ TEST_F(ShippedTables, CraftingRecipesReferToKnownRows) {
         for (const auto& target : Ids(origins.Get(id, "TargetList"), "HandbookOrigin " + id))
             EXPECT_TRUE(targets.Has(target)) << id << " serves unknown target " << target;
     }
-    const std::set<std::string> berries = {"200201", "200202", "200203", "200204", "200205"};
+    const std::set<std::string> berries(InventoryItemIds::kBerries.begin(), InventoryItemIds::kBerries.end());
     for (const auto& id : targets.Keys()) {
         std::string where = "HandbookTarget " + id;
         EXPECT_TRUE(Known(id)) << where;
@@ -331,13 +324,14 @@ TEST_F(ShippedTables, CraftingRecipesReferToKnownRows) {
             EXPECT_FALSE(alternatives.back().empty()) << where;
         } else {
             // The screens are built for one such recipe: a stone first, then one berry.
-            EXPECT_EQ(id, "200407") << where << ": alternatives are shown only for the berry recipe";
+            EXPECT_EQ(id, InventoryItemIds::kBerryJam)
+                << where << ": alternatives are shown only for the berry recipe";
             bool closed = true;
             for (const auto& alt : SplitList(recipe, '%', &closed)) {
                 alternatives.push_back(Entries(alt, where));
                 const auto& e = alternatives.back();
                 ASSERT_EQ(e.size(), 2u) << where << ": '" << alt << "'";
-                EXPECT_EQ(e[0].id, "900302") << where;
+                EXPECT_EQ(e[0].id, InventoryItemIds::kStone) << where;
                 EXPECT_TRUE(berries.count(e[1].id)) << where << ": " << e[1].id << " is no berry";
             }
             EXPECT_TRUE(closed) << where << ": last alternative not closed by '%'";
@@ -382,9 +376,9 @@ TEST_F(ShippedTables, NpcRecipesReferToKnownRows) {
 TEST_F(ShippedTables, DismantlingHoldsEveryKeyTheScreenDerives) {
     const TsvTable& resolve = T("Resolve");
     std::vector<std::string> derived = {"4x_1_3", "4x_2", "4x_4"};
-    for (int id = 200120; id <= 200125; ++id) {
-        derived.push_back(std::to_string(id));
-        derived.push_back(std::to_string(id) + "_1");
+    for (std::string id : InventoryItemIds::kFreshFoods) {
+        derived.push_back(id);
+        derived.push_back(id + "_1");
     }
     for (const auto& key : derived) EXPECT_TRUE(resolve.Has(key)) << "dismantling key " << key;
     for (const auto& key : resolve.Keys()) {
@@ -421,22 +415,24 @@ TEST_F(ShippedTables, LettersAndShopEntriesAreComplete) {
 }
 
 TEST_F(ShippedTables, EveryTextTheCodeAsksForIsThere) {
-    // The code's own lists, then ids of screens still to come.
-    std::vector<int> ids(PlayerTextIds::kPlayerTextIds.begin(), PlayerTextIds::kPlayerTextIds.end());
-    ids.insert(ids.end(), UITextIds::kUITextIds.begin(), UITextIds::kUITextIds.end());
-    ids.insert(ids.end(), InventoryTextIds::kInventoryTextIds.begin(),
-               InventoryTextIds::kInventoryTextIds.end());
-    for (int id : {1017, 1025, 1030, 1031, 20027, 20028}) ids.push_back(id);
-    for (int id = 20014; id <= 20025; ++id) ids.push_back(id);
-    for (int id = 20100; id <= 20122; ++id) ids.push_back(id);
-    for (int id = 30001; id <= 30013; ++id) ids.push_back(id);
+    // Each subsystem's own list, then the loading tips.
+    std::vector<int> ids;
+    auto add = [&ids](const auto& list) { ids.insert(ids.end(), list.begin(), list.end()); };
+    add(DataTextIds::kDataTextIds);
+    add(CreatureTextIds::kCreatureTextIds);
+    add(PlayerTextIds::kPlayerTextIds);
+    add(WorldTextIds::kWorldTextIds);
+    add(InventoryTextIds::kInventoryTextIds);
+    add(UITextIds::kUITextIds);
+    for (int id = UITextIds::kFirstLoadingTip; id <= UITextIds::kLastLoadingTip; ++id) ids.push_back(id);
     const TsvTable& texts = T("LanguageUnit");
-    for (int id : ids) EXPECT_TRUE(texts.Has(std::to_string(id))) << "text " << id;
+    for (int id : ids)
+        EXPECT_TRUE(texts.Has(std::to_string(id))) << "text " << id << " the code asks for is missing";
 
     // Formats: exactly one {0} and no other brace, so formatting cannot fail.
-    for (const auto& id : {"20014", "20028"})
+    for (int id : {InventoryTextIds::kGot, UITextIds::kBuyPackAndStart})
         for (const auto& column : {"English", "Chinese"}) {
-            std::string text = texts.Get(id, column);
+            std::string text = texts.Get(std::to_string(id), column);
             auto at = text.find("{0}");
             EXPECT_NE(at, std::string::npos) << id << " " << column;
             if (at != std::string::npos) text.erase(at, 3);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "data/LanguageSeting.h"
+#include "data/LocalLanguage.h"
+#include "engine/Engine.h"
 #include "tests/support/ScreenCheck.h"
 #include "tests/ui/flow/FlowTest.h"
 #include "ui/UIGameDirector.h"
@@ -10,6 +15,18 @@ namespace {
 using ScreensOnScreenTest = FlowTest;
 
 using testsupport::ExpectShownGraphicsOnScreen;
+
+// Every label the scene's builders gave a text id, shown or not, finds its text in the table.
+int ExpectLabelTextsInTable(const std::string& where) {
+    int labels = 0;
+    for (const auto& root : engine::Engine::Instance().roots())
+        for (auto* label : root->GetComponentsInChildren<LocalLanguage>(true)) {
+            ++labels;
+            EXPECT_EQ(LanguageSeting::GetString(label->languagekey).rfind("no kown", 0), std::string::npos)
+                << where << ": " << label->gameObject()->name << " asks for text " << label->languagekey;
+        }
+    return labels;
+}
 
 TEST_F(ScreensOnScreenTest, EveryStartScreenAndDialogFits) {
     WriteGameSystem(400);
@@ -31,6 +48,7 @@ TEST_F(ScreensOnScreenTest, EveryStartScreenAndDialogFits) {
     ExpectShownGraphicsOnScreen("button dialogs");
     start->TipsGeneralLoading("t");
     ExpectShownGraphicsOnScreen("loading dialog");
+    EXPECT_GT(ExpectLabelTextsInTable("start scene"), 10);
 }
 
 TEST_F(ScreensOnScreenTest, InterludeLoadingMenuAndDeathScreensFit) {
@@ -50,6 +68,7 @@ TEST_F(ScreensOnScreenTest, InterludeLoadingMenuAndDeathScreensFit) {
     EXPECT_GT(ExpectShownGraphicsOnScreen("death"), 10);
     UIShamLoadingDirector::mInstance->shamLoadingCanvas->SetActive(true);
     ExpectShownGraphicsOnScreen("overlay");
+    EXPECT_GT(ExpectLabelTextsInTable("play scene"), 5);
 }
 
 }  // namespace
