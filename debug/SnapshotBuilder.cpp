@@ -55,11 +55,16 @@
 #include "ui/UIStartDirector.h"
 #include "ui/UIStoreDirector.h"
 #include "world/CollectionManager.h"
+#include "world/LetterIconShow.h"
+#include "world/LetterLogic.h"
 #include "world/LetterManager.h"
 #include "world/MySceneManager.h"
+#include "world/RockLogic.h"
 #include "world/SceneItemControl.h"
+#include "world/SceneItemIconShow.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
+#include "world/TreeLogic.h"
 #include "world/TreeManager.h"
 #include "world/UIRefreshDirector.h"
 
@@ -167,6 +172,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddWeather(snap);
     AddGathering(snap);
     AddLetters(snap);
+    AddTapIcons(snap);
     AddMapAndSettings(snap);
     AddDebugTools(snap);
     AddCreatures(snap);
@@ -468,6 +474,11 @@ void SnapshotBuilder::AddGathering(snapshot::GameSnapshot& snap) {
     out.set_loose_stone(LooseCount("Stone"));
     out.set_loose_sticks(LooseCount("Stick"));
     out.set_loose_flints(LooseCount("Flint"));
+    for (const auto& root : engine::Engine::Instance().roots()) {
+        if (root->IsDestroyed()) continue;
+        for (const auto* tree : root->GetComponentsInChildren<TreeLogic>()) out.add_cut_trees(tree->blood);
+        for (const auto* rock : root->GetComponentsInChildren<RockLogic>()) out.add_struck_rocks(rock->blood);
+    }
 }
 
 void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
@@ -482,6 +493,37 @@ void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
     }
     if (const auto* notebook = UINotebookDirector::mInstance)
         for (const auto& [id, status] : notebook->curletterStatusDic) out.add_found(id);
+}
+
+void SnapshotBuilder::AddTapIcons(snapshot::GameSnapshot& snap) {
+    auto* player = engine::GameObject::FindWithTag("Player");
+    if (!player) return;
+    const engine::Vector3 from = player->transform()->position();
+    std::vector<std::pair<float, snapshot::TapIcon>> shown;
+    auto add = [&](snapshot::TapIcon::Kind kind, const std::string& name, const engine::Component& at,
+                   const engine::Vector3& point) {
+        snapshot::TapIcon icon;
+        icon.set_kind(kind);
+        icon.set_name(name);
+        Fill(*icon.mutable_point(), point);
+        shown.emplace_back(engine::Math::Distance(at.transform()->position(), from), std::move(icon));
+    };
+    for (const auto& root : engine::Engine::Instance().roots()) {
+        if (root->IsDestroyed()) continue;
+        for (const auto* item : root->GetComponentsInChildren<SceneItemIconShow>())
+            if (item->isActiveAndEnabled() && item->istrigger && item->camera)
+                add(snapshot::TapIcon::item, item->gameObject()->name, *item, item->ScreenPoint());
+        for (const auto* letter : root->GetComponentsInChildren<LetterIconShow>()) {
+            if (!letter->isActiveAndEnabled() || !letter->istrigger || !letter->cam) continue;
+            const auto* spot = letter->transform()->parent();
+            const auto* logic = spot ? spot->gameObject()->GetComponent<LetterLogic>() : nullptr;
+            add(snapshot::TapIcon::letter, logic ? std::to_string(logic->index + 1) : "", *letter,
+                letter->Anchor());
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [distance, icon] : shown) *snap.add_tap_icons() = std::move(icon);
 }
 
 void SnapshotBuilder::AddMapAndSettings(snapshot::GameSnapshot& snap) {

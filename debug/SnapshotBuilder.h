@@ -28,6 +28,7 @@ private:
     static void AddWeather(snapshot::GameSnapshot& snap);
     static void AddGathering(snapshot::GameSnapshot& snap);
     static void AddLetters(snapshot::GameSnapshot& snap);
+    static void AddTapIcons(snapshot::GameSnapshot& snap);
     static void AddMapAndSettings(snapshot::GameSnapshot& snap);
     static void AddDebugTools(snapshot::GameSnapshot& snap);
     static void AddCars(snapshot::GameSnapshot& snap);

@@ -27,7 +27,6 @@ public:
     void Update() override;
     void OnGUI() override;
 
-private:
     // The item's point on the screen, in pixels from the bottom left.
     engine::Vector3 ScreenPoint() const;
 };
