@@ -31,20 +31,24 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
+#include "player/CameraRayForUsingItem.h"
 #include "player/CarBaseLogic.h"
 #include "player/CarControl.h"
 #include "player/CarSaveDataControl.h"
 #include "player/CharacterMotor.h"
 #include "player/DeBuffControl.h"
 #include "player/ItemSticker.h"
+#include "player/NightVisionEffect.h"
 #include "player/PlayerInfo.h"
 #include "player/Weapon.h"
 #include "ui/GameFilePrefab.h"
 #include "ui/LoadingDirector.h"
+#include "ui/PropLoadingBar.h"
 #include "ui/SettingControl.h"
 #include "ui/UIDieDirector.h"
 #include "ui/UIGameDirector.h"
@@ -54,6 +58,7 @@
 #include "ui/UIShamLoadingDirector.h"
 #include "ui/UIStartDirector.h"
 #include "ui/UIStoreDirector.h"
+#include "ui/UseButton.h"
 #include "world/CollectionManager.h"
 #include "world/LetterIconShow.h"
 #include "world/LetterLogic.h"
@@ -177,6 +182,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddDebugTools(snap);
     AddCreatures(snap);
     AddCars(snap);
+    AddUse(snap);
     return snap;
 }
 
@@ -628,4 +634,26 @@ void SnapshotBuilder::AddCars(snapshot::GameSnapshot& snap) {
             Fill(*out.mutable_icon_point(), car->IconScreenPoint());
         out.set_blast(car->IsCarBlast);
     }
+}
+
+void SnapshotBuilder::AddUse(snapshot::GameSnapshot& snap) {
+    auto* hud = UIGameDirector::mInstance;
+    if (!hud) return;
+    auto& out = *snap.mutable_use();
+    if (auto* button = UseButton::mInstance)
+        out.set_use_button(button->useButton && button->useButton->activeInHierarchy());
+    if (auto* holder = ItemSticker::mInstance)
+        if (auto* ray = holder->GetComponentInChildren<CameraRayForUsingItem>())
+            if (auto* chosen = ray->SurfaceObject()) out.set_use_target(chosen->name);
+    if (auto* bar = CameraRayForUsingItem::FillingBar()) {
+        out.set_filling(true);
+        if (bar->mImage) out.set_fill(bar->mImage->fillAmount());
+    }
+    if (auto* camera = engine::Camera::main())
+        if (auto* effect = camera->GetComponent<NightVisionEffect>()) out.set_night_vision(effect->enabled());
+    const engine::Color ambient = engine::RenderSettings::ambientLight;
+    out.set_ambient_r(ambient.r);
+    out.set_ambient_g(ambient.g);
+    out.set_ambient_b(ambient.b);
+    out.set_scope_overlay(hud->sniper_Obj && hud->sniper_Obj->activeSelf());
 }

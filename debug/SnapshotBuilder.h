@@ -32,4 +32,5 @@ private:
     static void AddMapAndSettings(snapshot::GameSnapshot& snap);
     static void AddDebugTools(snapshot::GameSnapshot& snap);
     static void AddCars(snapshot::GameSnapshot& snap);
+    static void AddUse(snapshot::GameSnapshot& snap);
 };

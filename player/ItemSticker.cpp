@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "player/CameraRayCheckItemInfo.h"
+#include "player/CameraRayForUsingItem.h"
 #include "player/ChainsawGoAttack.h"
 #include "player/PlayerInfo.h"
 #include "player/Weapon.h"
@@ -87,7 +88,7 @@ void ItemSticker::HandleOffFire() {
 }
 
 void ItemSticker::HandleOnUse() {
-    // Filled in later: CameraRayForUsingItem.OnUseItem on every use ray of the subtree.
+    for (auto* ray : GetComponentsInChildren<CameraRayForUsingItem>()) ray->OnUseItem();
 }
 
 void ItemSticker::HandleOnInstall() {

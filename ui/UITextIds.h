@@ -13,6 +13,14 @@ inline constexpr int kMapBack = 21401;
 inline constexpr int kSettingLook = 21402;
 inline constexpr int kSettingVolume = 21403;
 inline constexpr int kSettingDensity = 21404;
+// The labels of the play buttons; the use button says 1017.
+inline constexpr int kUseBtn = 1017;
+inline constexpr int kFireBtn = 21501;
+inline constexpr int kJumpBtn = 21502;
+inline constexpr int kRunBtn = 21503;
+inline constexpr int kCrouchBtn = 21504;
+inline constexpr int kScopeBtn = 21505;
+inline constexpr int kInstallBtn = 21506;
 
 inline constexpr int kNameTheGameFile = 20023;
 inline constexpr int kExitWithoutSaving = 20024;
@@ -26,10 +34,30 @@ inline constexpr int kSaveFailed = 20123;
 inline constexpr int kSaveSkipped = 20124;
 inline constexpr int kDamagedFilesMovedAside = 20125;
 
-inline constexpr std::array kUITextIds = {
-    kGameSaved,         kPurchaseWaiting,        kPurchaseFailed,  kNameTheGameFile,
-    kExitWithoutSaving, kNotEnoughCoins,         kBuyPackAndStart, kDeadListFull,
-    kBuyOneSlot,        kGameFileRestored,       kSlotAdded,       kSaveFailed,
-    kSaveSkipped,       kDamagedFilesMovedAside, kMapBtn,          kMapBack,
-    kSettingLook,       kSettingVolume,          kSettingDensity};
+inline constexpr std::array kUITextIds = {kGameSaved,
+                                          kPurchaseWaiting,
+                                          kPurchaseFailed,
+                                          kNameTheGameFile,
+                                          kExitWithoutSaving,
+                                          kNotEnoughCoins,
+                                          kBuyPackAndStart,
+                                          kDeadListFull,
+                                          kBuyOneSlot,
+                                          kGameFileRestored,
+                                          kSlotAdded,
+                                          kSaveFailed,
+                                          kSaveSkipped,
+                                          kDamagedFilesMovedAside,
+                                          kMapBtn,
+                                          kMapBack,
+                                          kSettingLook,
+                                          kSettingVolume,
+                                          kSettingDensity,
+                                          kUseBtn,
+                                          kFireBtn,
+                                          kJumpBtn,
+                                          kRunBtn,
+                                          kCrouchBtn,
+                                          kScopeBtn,
+                                          kInstallBtn};
 }  // namespace UITextIds

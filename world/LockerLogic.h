@@ -8,4 +8,7 @@
 class LockerLogic : public engine::Behaviour {
 public:
     std::string name = "Locker";
+
+    // Filled in later: opens the locker screen for this locker.
+    void CallbackForRay() {}
 };

@@ -26,6 +26,8 @@ public:
     // A bare record until InitItem replaces it.
     std::unique_ptr<SceneItem> sceneItem = std::make_unique<SceneItem>();
     int InitType = InitType_World;
+    // Set by the aim check while it points at the item.
+    bool showInfo = false;
 
     // A fresh record of the kind with the values of `s` that the kind keeps; one unit, whatever
     // `s` holds. A kind outside 1 to 9, or `s` of another kind's class, changes nothing.

@@ -14,6 +14,7 @@
 #include "engine/render/NoiseAndGrain.h"
 #include "engine/render/RenderSettings.h"
 #include "player/CharacterMotor.h"
+#include "player/NightVisionEffect.h"
 #include "ui/UIGameDirector.h"
 #include "world/EnviromentIncident.h"
 #include "world/EnviromentSoundManager.h"
@@ -280,9 +281,9 @@ bool SceneWeatherControl::UnderWater() const {
     return mCharacterMotor && mCharacterMotor->UnderWater;
 }
 
-// Filled in later: true while the camera's night-vision effect is enabled.
 bool SceneWeatherControl::NightVisionOn() const {
-    return false;
+    auto* effect = cam ? cam->GetComponent<NightVisionEffect>() : nullptr;
+    return effect && effect->enabled();
 }
 
 void SceneWeatherControl::ClearToSky() {

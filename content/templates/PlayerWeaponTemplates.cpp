@@ -23,6 +23,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "player/AnimationUse.h"
 #include "player/BulletHole.h"
+#include "player/CameraRayForUsingItem.h"
+#include "player/Canteen.h"
 #include "player/ChainsawGoAttack.h"
 #include "player/Flashlight.h"
 #include "player/PlayerAttackEvent.h"
@@ -173,6 +175,27 @@ void TuneTool(Weapon& w) {
     w.makeBulletHoles = false;
 }
 
+// What the use ray of each used item looks for: the containers a water volume (its tag), the seeds
+// a planting plot (its name); the rest need nothing in view.
+constexpr const char* kWaterTarget = "Inwater";
+constexpr const char* kPlotTarget = "PlantedSlot";
+
+// Items used through the use button carry the use ray; the model is the part the binoculars and
+// the goggles hide.
+void AddUseRay(GameObject& root, GameObject& model, const std::string& name) {
+    using UseAction = CameraRayForUsingItem::UseAction;
+    const UseAction action = CameraRayForUsingItem::ActionFor(name);
+    if (action == UseAction::none) return;
+    auto* ray = root.AddComponent<CameraRayForUsingItem>();
+    ray->coverPart = &model;
+    if (action == UseAction::Canteen || action == UseAction::EmptyJar) {
+        ray->target = kWaterTarget;
+        root.AddComponent<Canteen>();
+    } else if (action == UseAction::Seed) {
+        ray->target = kPlotTarget;
+    }
+}
+
 void BuildView(GameObject& root, const Tuning& t) {
     auto* pose = root.AddComponent<WeaponsAnimation>();
     pose->myVector = t.look.pose;
@@ -234,6 +257,7 @@ void BuildView(GameObject& root, const Tuning& t) {
             break;
         }
     }
+    AddUseRay(root, *model, t.name);
 }
 
 Look MeleeLook(const std::string& name) {

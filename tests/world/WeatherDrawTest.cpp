@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Random.h"
+#include "engine/render/RenderSettings.h"
+#include "player/NightVisionEffect.h"
 #include "tests/world/WeatherFixture.h"
 
 namespace weathertest {
@@ -94,6 +96,19 @@ TEST_F(WeatherTest, RainDimsTheSunUnderTheCameraAndEndsByGrowingChance) {
     EXPECT_FLOAT_EQ(weather->RainFactor, 20.0f * checks * 0.4f);
     EXPECT_FLOAT_EQ(weather->RainIntensity, 1.0f);
     EXPECT_FALSE(weather->lightRain->activeSelf());
+}
+
+// The goggles own the ambient light while they are on; off, the weather blends it again.
+TEST_F(WeatherTest, AmbientLightWaitsWhileNightVisionIsOn) {
+    BuildScene();
+    auto* goggles = cam->gameObject()->AddComponent<NightVisionEffect>();
+    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::RenderSettings::ambientLight = white;
+    StepSeconds(2.0f, 0.02f);
+    EXPECT_EQ(engine::RenderSettings::ambientLight, white);
+    goggles->SetEnabled(false);
+    StepSeconds(2.0f, 0.02f);
+    EXPECT_NE(engine::RenderSettings::ambientLight, white);
 }
 
 }  // namespace

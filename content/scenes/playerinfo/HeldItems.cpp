@@ -16,6 +16,7 @@
 #include "player/PlayerInfo.h"
 #include "player/WeaponsAnimation.h"
 #include "ui/UIPlayDirector.h"
+#include "ui/UseButton.h"
 
 namespace content::playerinfo {
 
@@ -61,35 +62,31 @@ void PlaceHand(GameObject* holder) {
     }
 }
 
-engine::Button* Widget(const char* path) {
-    auto* go = GameObject::Find(path);
-    return go ? go->GetComponent<engine::Button>() : nullptr;
+// By the transform, which also finds the use button hidden until a use ray shows it.
+engine::Button* Widget(const char* name) {
+    auto* actions = GameObject::Find("/Canvas-main/ActionsWalking");
+    auto* child = actions ? actions->transform()->Find(name) : nullptr;
+    return child ? child->gameObject()->GetComponent<engine::Button>() : nullptr;
 }
 
+// The fire button fires while held (and its release brings a chainsaw's chain back); the use
+// button also places, as the install ray shows only that one; the scope button zooms.
 void BindButtons(UIPlayDirector& director, PlayerInfo* info) {
-    engine::Ref<UIPlayDirector> events(&director);
-    if (auto* fire = Widget("/Canvas-main/ActionsWalking/FireBtn")) {
+    if (auto* fire = Widget("FireBtn")) {
         auto* hold = fire->gameObject()->AddComponent<engine::TouchButton>();
-        hold->onDown.Add([events] {
-            if (events) events->GenFireEvent();
-        });
-        hold->onUp.Add([events] {
-            if (events) events->OffFireEvent();
-        });
+        hold->onDown.Add(&director, &UIPlayDirector::GenFireEvent);
+        hold->onUp.Add(&director, &UIPlayDirector::OffFireEvent);
+        hold->onUp.Add(&director, &UIPlayDirector::BackFireEvent);
     }
-    // Placing goes through the use button too: the install ray shows only that one.
-    if (auto* use = Widget("/Canvas-main/ActionsWalking/UseBtn"))
-        use->onClick.Add([events] {
-            if (!events) return;
-            events->GenUseEvent();
-            events->GenInstallEvent();
-        });
-    if (auto* install = Widget("/Canvas-main/ActionsWalking/InstallBtn"))
-        install->onClick.Add([events] {
-            if (events) events->GenInstallEvent();
-        });
+    if (auto* use = Widget("UseBtn")) {
+        use->onClick.Add(&director, &UIPlayDirector::GenUseEvent);
+        use->onClick.Add(&director, &UIPlayDirector::GenInstallEvent);
+    }
+    if (auto* install = Widget("InstallBtn"))
+        install->onClick.Add(&director, &UIPlayDirector::GenInstallEvent);
+    if (auto* scope = Widget("ScopeBtn")) scope->onClick.Add(&director, &UIPlayDirector::GenAWPEvent);
     engine::Ref<PlayerInfo> player(info);
-    if (auto* crawl = Widget("/Canvas-main/ActionsWalking/CrawlBtn"))
+    if (auto* crawl = Widget("CrawlBtn"))
         crawl->onClick.Add([player] {
             if (player) player->CrawlDown();
         });
@@ -116,6 +113,10 @@ void BuildHeldItems() {
     if (info) info->weaponsView = sticker;
 
     auto* events = GameObject::Create("UIPlayDirector")->AddComponent<UIPlayDirector>();
+    events->crossHairSprite = GameObject::Find("/Canvas-main/Crosshair");
+    events->pickUpItemLabel = GameObject::Find("/Canvas-main/PickUpLabel");
+    if (auto* actions = GameObject::Find("/Canvas-main/ActionsWalking"))
+        if (auto* useButton = actions->GetComponent<UseButton>()) useButton->weaponsView = sticker;
     BindButtons(*events, info);
 }
 

@@ -16,6 +16,8 @@
 #include "engine/ui/TouchPad.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIIapItem.h"
+#include "ui/UITextIds.h"
+#include "ui/UseButton.h"
 
 namespace content::playerinfo {
 
@@ -33,6 +35,7 @@ constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f}, kBottom{0.5f, 0.0f}, kBottomR
 const Color kPanel{0.08f, 0.08f, 0.1f, 0.85f};
 const Color kButton{0.25f, 0.3f, 0.35f, 0.9f};
 const Color kConfirm{0.2f, 0.55f, 0.3f, 0.95f};
+const Color kUse{0.2f, 0.45f, 0.7f, 0.95f};
 const Color kWhite{1, 1, 1, 1};
 
 // The lock dialog buys this coin-shop entry: the notebook's combination tab.
@@ -109,13 +112,23 @@ void BuildCentre(UIGameDirector& d, GameObject* main) {
 
 void BuildActions(UIGameDirector& d, GameObject* main) {
     auto* normal = content::ui::MakeNode(main, "ActionsWalking", {kBottomRight, {-16, 96}, {320, 300}});
-    content::ui::MakeButton(normal, "FireBtn", {kBottomRight, {0, 0}, {140, 140}}, "",
-                            {0.7f, 0.2f, 0.2f, 0.9f});
-    content::ui::MakeButton(normal, "UseBtn", {kBottomRight, {-160, 0}, {84, 84}}, "", kButton);
-    content::ui::MakeButton(normal, "InstallBtn", {kBottomRight, {-160, 100}, {84, 84}}, "", kButton);
-    content::ui::MakeButton(normal, "JumpBtn", {kBottomRight, {0, 160}, {84, 84}}, "", kButton);
-    content::ui::MakeButton(normal, "CrawlBtn", {kBottomRight, {-100, 200}, {84, 84}}, "", kButton);
+    content::ui::MakeTextButton(normal, "FireBtn", {kBottomRight, {0, 0}, {140, 140}}, UITextIds::kFireBtn,
+                                {0.7f, 0.2f, 0.2f, 0.9f});
+    // Shown by the held view's use ray only.
+    auto* use = content::ui::MakeTextButton(normal, "UseBtn", {kBottomRight, {-160, 0}, {84, 84}},
+                                            UITextIds::kUseBtn, kUse);
+    content::ui::MakeTextButton(normal, "InstallBtn", {kBottomRight, {-160, 100}, {84, 84}},
+                                UITextIds::kInstallBtn, kButton);
+    content::ui::MakeTextButton(normal, "ScopeBtn", {kBottomRight, {-260, 100}, {84, 84}},
+                                UITextIds::kScopeBtn, kButton);
+    content::ui::MakeTextButton(normal, "JumpBtn", {kBottomRight, {0, 160}, {84, 84}}, UITextIds::kJumpBtn,
+                                kButton);
+    content::ui::MakeTextButton(normal, "CrawlBtn", {kBottomRight, {-100, 200}, {84, 84}},
+                                UITextIds::kCrouchBtn, kButton);
     d.action_normalObjs = normal;
+    auto* useButton = normal->AddComponent<UseButton>();
+    useButton->useButton = use->gameObject();
+    use->gameObject()->SetActive(false);
 
     auto* car = content::ui::MakeNode(main, "ActionsDriving", {kBottomRight, {-16, 96}, {320, 300}});
     content::ui::MakeButton(car, "GasBtn", {kBottomRight, {0, 0}, {120, 140}}, "", {0.2f, 0.6f, 0.25f, 0.9f});

@@ -12,6 +12,8 @@
 #include "engine/render/Grayscale.h"
 #include "engine/render/Light.h"
 #include "engine/render/NoiseAndGrain.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "player/AttributesManager.h"
 #include "player/AttributesXmlReader.h"
 #include "player/CharacterGlobleInfo.h"
@@ -51,8 +53,33 @@ engine::Transform* Child(GameObject* parent, const char* name, engine::Vector3 l
 }
 
 template <typename T>
-void AddOff(GameObject* go) {
-    go->AddComponent<T>()->SetEnabled(false);
+T* AddOff(GameObject* go) {
+    auto* component = go->AddComponent<T>();
+    component->SetEnabled(false);
+    return component;
+}
+
+// The goggles' shader and its three pictures, by name; the window draws the look itself.
+constexpr const char* kNightVisionShader = "Hidden/NightVisionShader";
+constexpr const char* kNightVisionTextures[] = {
+    "Textures/NightVision/Vignette", "Textures/NightVision/ScanLines", "Textures/NightVision/Noise"};
+
+std::shared_ptr<engine::Texture2D> NightVisionTexture(const char* path) {
+    if (!engine::Resources::Has<engine::Texture2D>(path)) {
+        const std::string name(path);
+        engine::Resources::Register(
+            path, std::make_shared<engine::Texture2D>(name.substr(name.rfind('/') + 1), 256, 256));
+    }
+    return engine::Resources::Load<engine::Texture2D>(path);
+}
+
+void SetUpNightVision(NightVisionEffect& effect) {
+    if (!engine::Resources::Has<engine::Shader>(kNightVisionShader))
+        engine::Resources::Register(kNightVisionShader, std::make_shared<engine::Shader>(kNightVisionShader));
+    effect.nightVisionShader = engine::Shader::Find(kNightVisionShader);
+    effect.vignetteTexture = NightVisionTexture(kNightVisionTextures[0]);
+    effect.scanLineTexture = NightVisionTexture(kNightVisionTextures[1]);
+    effect.nightVisionNoise = NightVisionTexture(kNightVisionTextures[2]);
 }
 
 // The view the later parts reach by path: Head/Pivot/WeaponsCamera holds the main camera, its
@@ -63,7 +90,7 @@ void BuildView(GameObject* head) {
     auto* cameraObj = Child(pivot, "WeaponsCamera", {0.0f, 0.0f, 0.0f})->gameObject();
     cameraObj->tag = "MainCamera";
     cameraObj->AddComponent<engine::Camera>();
-    AddOff<NightVisionEffect>(cameraObj);
+    SetUpNightVision(*AddOff<NightVisionEffect>(cameraObj));
     AddOff<engine::NoiseAndGrain>(cameraObj);
     AddOff<engine::Grayscale>(cameraObj);
 

@@ -16,6 +16,7 @@
 #include "player/JoyStickManager.h"
 #include "player/LadderPlayer.h"
 #include "player/MobileMouseLook.h"
+#include "ui/UITextIds.h"
 
 namespace content::playerinfo {
 
@@ -99,6 +100,8 @@ void BindButtons(CharacterMotor& motor) {
     }
     auto* run = content::ui::MakeImage(actions, "RunBtn", {{1.0f, 0.0f}, {-100, 300}, {84, 84}},
                                        {0.25f, 0.3f, 0.35f, 0.9f});
+    content::ui::MakeTextLabel(run->gameObject(), "Text", {{0.5f, 0.5f}, {0, 0}, {84, 84}},
+                               UITextIds::kRunBtn, 20, {1, 1, 1, 1});
     auto* hold = run->gameObject()->AddComponent<engine::TouchButton>();
     hold->onDown.Add([target] {
         if (target) target->UIListen_WalkToRun();

@@ -7,10 +7,14 @@
 #include "engine/Transform.h"
 #include "engine/physics/Terrain.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Grayscale.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -103,6 +107,31 @@ TEST_F(WindowDrawTest, WorldSeenFromTheMainCameraThroughFog) {
     EXPECT_NEAR(grey.x, grey.y, 0.02f);
     EXPECT_NEAR(grey.y, grey.z, 0.02f);
     EXPECT_GT(grey.x, 0.05f);
+}
+
+// A game effect that hands the picture a material with the night-vision tint.
+class NightLook : public engine::ImageEffect {
+public:
+    std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>();
+    void OnRenderImage(const engine::RenderTexture& source, engine::RenderTexture& destination) override {
+        material->SetColor("_NightVisionColor", {1, 1, 1, 1});
+        material->SetFloat("_Contrast", 2.0f);
+        material->SetFloat("_Brightness", 1.0f);
+        material->SetFloat("_Scale", 0.8f);
+        material->SetFloat("_Distortion", 0.2f);
+        engine::Graphics::Blit(source, destination, material);
+    }
+};
+
+TEST_F(WindowDrawTest, NightVisionPassTintsThePictureGreen) {
+    GameObject* camera = MakeCamera();
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
+    camera->AddComponent<NightLook>();
+    Vector3 centre = Shoot().At(160, 90);
+    EXPECT_GT(centre.y, 0.3f);
+    EXPECT_GT(centre.y, 2.0f * centre.x);
+    EXPECT_GT(centre.y, 2.0f * centre.z);
 }
 
 TEST_F(WindowDrawTest, InterfaceOverTheDefaultViewWithChineseText) {
