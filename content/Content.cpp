@@ -11,6 +11,7 @@
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/NpcTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/ResolveTemplates.h"
 #include "content/templates/UiSounds.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterGatheringTemplates();
     RegisterHandbookTemplates();
     RegisterResolveTemplates();
+    RegisterNpcTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();
     RegisterInterludeScene();

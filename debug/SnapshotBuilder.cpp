@@ -12,6 +12,8 @@
 #include "bat/Save.pb.h"
 #include "creatures/AIAnimator.h"
 #include "creatures/Health.h"
+#include "creatures/NPCBag.h"
+#include "creatures/NPCBase.h"
 #include "creatures/PigAndSheepAI.h"
 #include "creatures/VisualRange.h"
 #include "creatures/ZombieIncident.h"
@@ -33,7 +35,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/HandbookPrefab.h"
 #include "inventory/UIBagDirector.h"
+#include "inventory/UINPCDirector.h"
 #include "inventory/UINotebookDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CameraRayForUsingItem.h"
@@ -177,11 +181,11 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddWeather(snap);
     AddGathering(snap);
     AddLetters(snap);
-    AddTapIcons(snap);
     AddMapAndSettings(snap);
     AddDebugTools(snap);
     AddCreatures(snap);
     AddCars(snap);
+    AddNpcs(snap);
     AddUse(snap);
     return snap;
 }
@@ -395,18 +399,34 @@ void SnapshotBuilder::AddStartMenu(snapshot::GameSnapshot& snap) {
     if (auto* info = UIInfoDirector::mInstance) out.set_coin_text(TextOf(info->mTCoin));
 }
 
+namespace {
+
+void Fill(snapshot::WorldItem& out, const SceneItemControl& item) {
+    out.set_id(item.sceneItem->Id);
+    out.set_type(SceneItemControl::TypeToString(item.sceneItem->Type));
+    Fill(*out.mutable_position(), item.transform()->position());
+    if (const auto* p = item.sceneItem->GetProperty()) {
+        out.set_durable(p->durability);
+        out.set_number(p->num);
+    }
+    const auto* icon = item.GetComponent<SceneItemIconShow>();
+    const bool refreshing = UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh;
+    if (icon && icon->enabled() && icon->istrigger && icon->camera && !refreshing)
+        Fill(*out.mutable_icon_point(), icon->ScreenPoint());
+}
+
+}  // namespace
+
 void SnapshotBuilder::AddWorldItems(snapshot::GameSnapshot& snap) {
     if (!SceneItemInit::mInstance) return;
     snap.set_world_built(SceneItemInit::mInstance->IsWorldReady());
     for (const auto* list : MySceneManager::SceneItemList)
-        for (const auto& item : *list) {
-            if (!item) continue;
-            auto& out = *snap.add_world_items();
-            out.set_id(item->sceneItem->Id);
-            out.set_type(SceneItemControl::TypeToString(item->sceneItem->Type));
-            Fill(*out.mutable_position(), item->transform()->position());
-            if (const auto* p = item->sceneItem->GetProperty()) out.set_durable(p->durability);
-        }
+        for (const auto& item : *list)
+            if (item) Fill(*snap.add_world_items(), *item);
+    for (const auto& root : engine::Engine::Instance().roots())
+        if (!root->IsDestroyed())
+            for (auto* item : root->GetComponentsInChildren<SceneItemControl>())
+                if (item->InitType == SceneItemControl::InitType_Loose) Fill(*snap.add_loose_items(), *item);
 }
 
 void SnapshotBuilder::AddWeather(snapshot::GameSnapshot& snap) {
@@ -456,6 +476,27 @@ int ChildrenOf(const engine::Ref<engine::GameObject>& node) {
     return node ? node->transform()->childCount() : 0;
 }
 
+// The nearest letter whose tap icon shows.
+void AddLetterIcon(snapshot::Letters& out) {
+    const auto* player = engine::GameObject::FindWithTag("Player");
+    if (!player) return;
+    const engine::Vector3 from = player->transform()->position();
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& root : engine::Engine::Instance().roots()) {
+        if (root->IsDestroyed()) continue;
+        for (const auto* icon : root->GetComponentsInChildren<LetterIconShow>()) {
+            const auto* spot = icon->transform()->parent();
+            const auto* logic = spot ? spot->gameObject()->GetComponent<LetterLogic>() : nullptr;
+            if (!icon->isActiveAndEnabled() || !icon->istrigger || !icon->cam || !logic) continue;
+            const float d = engine::Math::Distance(icon->transform()->position(), from);
+            if (d >= nearest) continue;
+            nearest = d;
+            out.set_icon_letter(logic->index + 1);
+            Fill(*out.mutable_icon_point(), icon->Anchor());
+        }
+    }
+}
+
 }  // namespace
 
 void SnapshotBuilder::AddGathering(snapshot::GameSnapshot& snap) {
@@ -499,37 +540,7 @@ void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
     }
     if (const auto* notebook = UINotebookDirector::mInstance)
         for (const auto& [id, status] : notebook->curletterStatusDic) out.add_found(id);
-}
-
-void SnapshotBuilder::AddTapIcons(snapshot::GameSnapshot& snap) {
-    auto* player = engine::GameObject::FindWithTag("Player");
-    if (!player) return;
-    const engine::Vector3 from = player->transform()->position();
-    std::vector<std::pair<float, snapshot::TapIcon>> shown;
-    auto add = [&](snapshot::TapIcon::Kind kind, const std::string& name, const engine::Component& at,
-                   const engine::Vector3& point) {
-        snapshot::TapIcon icon;
-        icon.set_kind(kind);
-        icon.set_name(name);
-        Fill(*icon.mutable_point(), point);
-        shown.emplace_back(engine::Math::Distance(at.transform()->position(), from), std::move(icon));
-    };
-    for (const auto& root : engine::Engine::Instance().roots()) {
-        if (root->IsDestroyed()) continue;
-        for (const auto* item : root->GetComponentsInChildren<SceneItemIconShow>())
-            if (item->isActiveAndEnabled() && item->istrigger && item->camera)
-                add(snapshot::TapIcon::item, item->gameObject()->name, *item, item->ScreenPoint());
-        for (const auto* letter : root->GetComponentsInChildren<LetterIconShow>()) {
-            if (!letter->isActiveAndEnabled() || !letter->istrigger || !letter->cam) continue;
-            const auto* spot = letter->transform()->parent();
-            const auto* logic = spot ? spot->gameObject()->GetComponent<LetterLogic>() : nullptr;
-            add(snapshot::TapIcon::letter, logic ? std::to_string(logic->index + 1) : "", *letter,
-                letter->Anchor());
-        }
-    }
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [distance, icon] : shown) *snap.add_tap_icons() = std::move(icon);
+    AddLetterIcon(out);
 }
 
 void SnapshotBuilder::AddMapAndSettings(snapshot::GameSnapshot& snap) {
@@ -634,6 +645,55 @@ void SnapshotBuilder::AddCars(snapshot::GameSnapshot& snap) {
             Fill(*out.mutable_icon_point(), car->IconScreenPoint());
         out.set_blast(car->IsCarBlast);
     }
+}
+
+void SnapshotBuilder::AddNpcs(snapshot::GameSnapshot& snap) {
+    auto* screen = UINPCDirector::mInstance;
+    if (!screen) return;
+    if (auto* places = engine::GameObject::Find("NPCPlaces"))
+        for (auto* npc : places->GetComponentsInChildren<NPCBase>(true)) {
+            auto& out = *snap.add_npcs();
+            out.set_id(npc->ID);
+            out.set_name(npc->m_data->name());
+            out.set_health(npc->m_data->health());
+            out.set_hunger(npc->m_data->hunger());
+            out.set_thirst(npc->m_data->thirst());
+            if (npc->m_bag) out.set_bag(npc->m_bag->npcBagData);
+            out.set_dead(npc->m_data->die());
+            out.set_player_in(npc->is_PlayerIn);
+        }
+    auto& out = *snap.mutable_npc_screen();
+    if (screen->curNPC) out.set_current(screen->curNPC->ID);
+    if (screen->NPCBtn) {
+        out.set_button_shown(screen->NPCBtn->gameObject()->activeInHierarchy());
+        if (auto* rect = screen->NPCBtn->GetComponent<engine::RectTransform>()) {
+            out.set_button_x(rect->anchoredPosition.x);
+            out.set_button_y(rect->anchoredPosition.y);
+        }
+    }
+    auto shown = [](const engine::Ref<engine::GameObject>& obj) { return obj && obj->activeInHierarchy(); };
+    if (shown(screen->level1Obj))
+        out.set_page("status");
+    else if (shown(screen->handbookObj))
+        out.set_page("craft");
+    else if (shown(screen->inventoryObj))
+        out.set_page("give");
+    for (const auto* node :
+         {&screen->engineerStatusNode, &screen->docterStatusNode, &screen->dressmakerStatusNode})
+        if (*node && (*node)->gameObject()->activeSelf() && (*node)->StatusT)
+            out.set_status_text((*node)->StatusT->text);
+    if (screen->curNPChandbook_target) out.set_recipe(screen->curNPChandbook_target->id());
+    if (screen->handbookGrid)
+        for (const auto* cell : screen->handbookGrid->GetComponentsInChildren<HandbookPrefab>(true)) {
+            out.set_recipes(out.recipes() + 1);
+            if (cell->curdata_npc && cell->curdata_npc->status())
+                out.set_recipes_ready(out.recipes_ready() + 1);
+        }
+    out.set_crafting(screen->IsSynthesizing());
+    for (const auto& stack : screen->curtmpBagItemArray)
+        out.add_tray(stack ? fmt::format("{},{}", stack->number(), stack->id()) : "");
+    for (const auto& stack : screen->curNPCBagItemArray)
+        if (stack) out.set_npc_stacks(out.npc_stacks() + 1);
 }
 
 void SnapshotBuilder::AddUse(snapshot::GameSnapshot& snap) {

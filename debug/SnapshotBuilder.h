@@ -28,9 +28,9 @@ private:
     static void AddWeather(snapshot::GameSnapshot& snap);
     static void AddGathering(snapshot::GameSnapshot& snap);
     static void AddLetters(snapshot::GameSnapshot& snap);
-    static void AddTapIcons(snapshot::GameSnapshot& snap);
     static void AddMapAndSettings(snapshot::GameSnapshot& snap);
     static void AddDebugTools(snapshot::GameSnapshot& snap);
     static void AddCars(snapshot::GameSnapshot& snap);
+    static void AddNpcs(snapshot::GameSnapshot& snap);
     static void AddUse(snapshot::GameSnapshot& snap);
 };

@@ -10,6 +10,9 @@ class PropLoadingBar : public engine::Behaviour {
 public:
     static constexpr const char* TemplatePath = "Prefabs/ItemPrefab/PropLoadingBar";
 
+    // A new bar from its template, filling over `seconds`; none, with a log line, without one.
+    static PropLoadingBar* Create(float seconds);
+
     float speed = 1.0f;
     engine::Ref<engine::Image> mImage;
     engine::Event<> custom_event;

@@ -149,6 +149,7 @@ void UIGameDirector::SetCanvasMode(const std::string& name) {
         Show(shortCutCanvas, false);
         TipsClear();
     } else if (name == "Canvas-npc") {
+        if (auto* npc = UINPCDirector::mInstance) npc->Init();
         curUIModle = UIModle::npc;
         Show(shortCutCanvas, false);
         SetBagModle(BagModle::npc);

@@ -27,6 +27,6 @@ public:
     void Update() override;
     void OnGUI() override;
 
-    // The item's point on the screen, in pixels from the bottom left.
+    // The item's point on the screen, in pixels from the bottom left: the middle of the tap box.
     engine::Vector3 ScreenPoint() const;
 };

@@ -13,6 +13,7 @@
 #include "content/scenes/playerinfo/Locker.h"
 #include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
+#include "content/scenes/playerinfo/Npcs.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Resolve.h"
 #include "content/scenes/playerinfo/Saving.h"
@@ -32,6 +33,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildResolve();
     playerinfo::BuildCampfire();
     playerinfo::BuildLocker();
+    playerinfo::BuildNPCScreen();
     playerinfo::BuildMap();
     playerinfo::BuildPauseSettings();
     playerinfo::BuildPlayer();
@@ -40,6 +42,7 @@ void BuildPlayerInfoScene() {
     playerinfo::PlacePlayerAtStart();
     playerinfo::BuildWorldItems();
     playerinfo::BuildCreatures();
+    playerinfo::BuildNPCs();
     playerinfo::BuildSaving();
     playerinfo::BuildGathering();
     playerinfo::BuildRecording();

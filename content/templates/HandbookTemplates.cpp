@@ -57,6 +57,30 @@ void RegisterRow(const std::string& path, const std::string& name) {
     engine::ObjectTemplate::Register(path, [name](engine::GameObject& root) { BuildIntroRow(root, name); });
 }
 
+// NPC recipes share the cell and row templates; their ingredients are named after the item's
+// row in its kind's table.
+template <typename Coll>
+void RegisterRowsOf(const std::string& table) {
+    if (auto rows = ReadTable<Coll>(table))
+        for (const auto& row : rows->unit())
+            RegisterRow(UIHandbookDirector::IntroOneTemplatePrefix + row.name(), row.name());
+}
+
+void RegisterNPCRecipeTemplates() {
+    if (auto targets = ReadTable<ProtoData::NPCHandbookTargetColl>("NPCHandbookTarget"))
+        for (const auto& row : targets->unit()) {
+            const std::string name = row.name();
+            engine::ObjectTemplate::Register(
+                UIHandbookDirector::CellTemplatePrefix + name,
+                [name](engine::GameObject& root) { BuildRecipeCell(root, name); });
+        }
+    RegisterRowsOf<ProtoData::TDrugColl>("TDrug");
+    RegisterRowsOf<ProtoData::TWeaponColl>("TWeapon");
+    RegisterRowsOf<ProtoData::TArmorColl>("TArmor");
+    RegisterRowsOf<ProtoData::TToolColl>("TTool");
+    RegisterRowsOf<ProtoData::TStaffColl>("TStaff");
+}
+
 }  // namespace
 
 void RegisterHandbookTemplates() {
@@ -70,6 +94,7 @@ void RegisterHandbookTemplates() {
     if (auto origins = ReadTable<ProtoData::HandbookOriginColl>("HandbookOrigin"))
         for (const auto& row : origins->unit())
             RegisterRow(UIHandbookDirector::IntroOneTemplatePrefix + row.name(), row.name());
+    RegisterNPCRecipeTemplates();
     RegisterRow(UIHandbookDirector::IntroAnyBerryTemplate, "Any Berry");
     RegisterRow(UIHandbookDirector::IntroStoneTemplate, "Stone");
 }

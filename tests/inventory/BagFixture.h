@@ -85,6 +85,7 @@ protected:
         thrower->transform()->SetPosition({0, 1.6f, 0});
         thrower->AddComponent<SceneItemThrowout>();
         engine::GameObject::Create("MySceneManager")->AddComponent<MySceneManager>();
+        BuildMore();
         engine().EndBuild();
         Step();
         bag = UIBagDirector::mInstance;
@@ -93,6 +94,9 @@ protected:
         ASSERT_NE(hud, nullptr);
         hud->ToMainView();
     }
+
+    // What a derived fixture adds to the scene before it comes alive.
+    virtual void BuildMore() {}
 
     std::shared_ptr<ProtoData::BagItem> Item(const std::string& id, int number = 1) const {
         auto stack = bag->CreateBagItemByID(id);
