@@ -72,16 +72,20 @@
 #include "world/CollectionManager.h"
 #include "world/GeneratorLogic.h"
 #include "world/InstallSaveDataControl.h"
+#include "world/LetterIconShow.h"
 #include "world/LetterItemPrefab.h"
+#include "world/LetterLogic.h"
 #include "world/LetterManager.h"
 #include "world/LockerLogic.h"
 #include "world/MySceneManager.h"
 #include "world/PlantedSlotLogic.h"
+#include "world/RockLogic.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneItemIconShow.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
 #include "world/SpotlightLogic.h"
+#include "world/TreeLogic.h"
 #include "world/TreeManager.h"
 #include "world/UIRefreshDirector.h"
 
@@ -486,6 +490,27 @@ int ChildrenOf(const engine::Ref<engine::GameObject>& node) {
     return node ? node->transform()->childCount() : 0;
 }
 
+// The nearest letter whose tap icon shows.
+void AddLetterIcon(snapshot::Letters& out) {
+    const auto* player = engine::GameObject::FindWithTag("Player");
+    if (!player) return;
+    const engine::Vector3 from = player->transform()->position();
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& root : engine::Engine::Instance().roots()) {
+        if (root->IsDestroyed()) continue;
+        for (const auto* icon : root->GetComponentsInChildren<LetterIconShow>()) {
+            const auto* spot = icon->transform()->parent();
+            const auto* logic = spot ? spot->gameObject()->GetComponent<LetterLogic>() : nullptr;
+            if (!icon->isActiveAndEnabled() || !icon->istrigger || !icon->cam || !logic) continue;
+            const float d = engine::Math::Distance(icon->transform()->position(), from);
+            if (d >= nearest) continue;
+            nearest = d;
+            out.set_icon_letter(logic->index + 1);
+            Fill(*out.mutable_icon_point(), icon->Anchor());
+        }
+    }
+}
+
 }  // namespace
 
 void SnapshotBuilder::AddGathering(snapshot::GameSnapshot& snap) {
@@ -510,6 +535,11 @@ void SnapshotBuilder::AddGathering(snapshot::GameSnapshot& snap) {
     out.set_loose_stone(LooseCount("Stone"));
     out.set_loose_sticks(LooseCount("Stick"));
     out.set_loose_flints(LooseCount("Flint"));
+    for (const auto& root : engine::Engine::Instance().roots()) {
+        if (root->IsDestroyed()) continue;
+        for (const auto* tree : root->GetComponentsInChildren<TreeLogic>()) out.add_cut_trees(tree->blood);
+        for (const auto* rock : root->GetComponentsInChildren<RockLogic>()) out.add_struck_rocks(rock->blood);
+    }
 }
 
 void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
@@ -524,6 +554,7 @@ void SnapshotBuilder::AddLetters(snapshot::GameSnapshot& snap) {
     }
     if (const auto* notebook = UINotebookDirector::mInstance)
         for (const auto& [id, status] : notebook->curletterStatusDic) out.add_found(id);
+    AddLetterIcon(out);
 }
 
 void SnapshotBuilder::AddMapAndSettings(snapshot::GameSnapshot& snap) {

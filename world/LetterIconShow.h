@@ -26,8 +26,9 @@ public:
     void Update() override;
     void OnGUI() override;
 
-private:
     // The letter's anchor on the screen, in pixels from the bottom left.
     engine::Vector3 Anchor() const;
+
+private:
     void PickUp();
 };
