@@ -11,6 +11,7 @@
 #include "content/templates/GatheringTemplates.h"
 #include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/InstallTemplates.h"
 #include "content/templates/NpcTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/ResolveTemplates.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterUiSounds();
     RegisterBagItemTemplates();
     RegisterWorldItemTemplates();
+    RegisterInstallTemplates();
     RegisterPlayerWeaponTemplates();
     RegisterCreatureTemplates();
     RegisterCarTemplates();

@@ -63,13 +63,19 @@
 #include "ui/UIStartDirector.h"
 #include "ui/UIStoreDirector.h"
 #include "ui/UseButton.h"
+#include "world/CampfireLogic.h"
 #include "world/CollectionManager.h"
+#include "world/GeneratorLogic.h"
+#include "world/InstallSaveDataControl.h"
 #include "world/LetterManager.h"
+#include "world/LockerLogic.h"
 #include "world/MySceneManager.h"
+#include "world/PlantedSlotLogic.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneItemIconShow.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
+#include "world/SpotlightLogic.h"
 #include "world/TreeManager.h"
 #include "world/UIRefreshDirector.h"
 
@@ -181,6 +187,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddDebugTools(snap);
     AddCreatures(snap);
     AddCars(snap);
+    AddInstallations(snap);
     AddNpcs(snap);
     AddUse(snap);
     return snap;
@@ -613,6 +620,31 @@ void SnapshotBuilder::AddCars(snapshot::GameSnapshot& snap) {
         if (car->mcarTriggerState != carTriggerState::notrigger)
             Fill(*out.mutable_icon_point(), car->IconScreenPoint());
         out.set_blast(car->IsCarBlast);
+    }
+}
+
+void SnapshotBuilder::AddInstallations(snapshot::GameSnapshot& snap) {
+    if (const auto* weather = SceneWeatherControl::mInstance)
+        snap.set_near_campfire(weather->closeCampfire == 1);
+    for (auto* go : engine::GameObject::FindGameObjectsWithTag("SceneItem")) {
+        const auto* save = go->GetComponent<InstallSaveDataControl>();
+        if (!save) continue;
+        auto& out = *snap.add_installations();
+        const std::string& name = go->name;
+        out.set_kind(name.size() > 7 ? name.substr(0, name.size() - 7) : name);
+        out.set_special_id(save->m_specialData->specialid());
+        out.set_state(save->m_specialData->data());
+        Fill(*out.mutable_position(), go->transform()->position());
+        if (const auto* item = go->GetComponent<SceneItemControl>())
+            if (const auto* p = item->sceneItem->GetProperty()) out.set_fuel(p->durability);
+        if (const auto* fire = go->GetComponent<CampfireLogic>()) {
+            out.set_on(fire->isFlame);
+            out.set_icon(fire->istrigger || fire->canFireFood);
+        }
+        if (const auto* generator = go->GetComponent<GeneratorLogic>()) out.set_on(generator->isStart);
+        if (const auto* lamp = go->GetComponent<SpotlightLogic>()) out.set_on(lamp->isLight);
+        if (const auto* locker = go->GetComponent<LockerLogic>()) out.set_icon(locker->istrigger);
+        if (const auto* plot = go->GetComponent<PlantedSlotLogic>()) out.set_planted(plot->PlantedCount());
     }
 }
 

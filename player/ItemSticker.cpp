@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "player/CameraRayCheckItemInfo.h"
+#include "player/CameraRayForInstallItem.h"
 #include "player/CameraRayForUsingItem.h"
 #include "player/ChainsawGoAttack.h"
 #include "player/PlayerInfo.h"
@@ -98,8 +99,7 @@ void ItemSticker::HandleOnInstall() {
     int id = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (ec != std::errc() || end != text.data() + text.size()) return;
-    // Filled in later: CameraRayForInstallItem.ItemOnInstall(id) on every install ray of the subtree.
-    (void)id;
+    for (auto* ray : GetComponentsInChildren<CameraRayForInstallItem>()) ray->ItemOnInstall(id);
 }
 
 void ItemSticker::HandleOnAWP() {

@@ -21,6 +21,7 @@ inline constexpr int kRunBtn = 21503;
 inline constexpr int kCrouchBtn = 21504;
 inline constexpr int kScopeBtn = 21505;
 inline constexpr int kInstallBtn = 21506;
+inline constexpr int kBagBtn = 21507;
 
 inline constexpr int kNameTheGameFile = 20023;
 inline constexpr int kExitWithoutSaving = 20024;
@@ -59,5 +60,6 @@ inline constexpr std::array kUITextIds = {kGameSaved,
                                           kRunBtn,
                                           kCrouchBtn,
                                           kScopeBtn,
-                                          kInstallBtn};
+                                          kInstallBtn,
+                                          kBagBtn};
 }  // namespace UITextIds

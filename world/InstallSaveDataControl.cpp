@@ -59,6 +59,10 @@ void InstallSaveDataControl::Init_Old(int _id, const std::string& _specialID, co
         if (auto* logic = GetComponent<GeneratorLogic>()) logic->ActiveFromSaveData(m_specialData->data());
 }
 
+void InstallSaveDataControl::SetState(const engine::Component& logic, const char* state) {
+    if (auto* save = logic.GetComponent<InstallSaveDataControl>()) save->m_specialData->set_data(state);
+}
+
 void InstallSaveDataControl::GetspecialID() {
     m_specialData->set_specialid(GameSaveDirector::DrawSpecialID(id));
 }

@@ -30,6 +30,8 @@ public:
     void Init_Old(int _id, const std::string& _specialID, const std::string& _data, const std::string& _name);
     void GetspecialID();
     void SaveInstallItemData();
+    // Sets the state text of the installation that `logic` belongs to, when it has a record.
+    static void SetState(const engine::Component& logic, const char* state);
 
 private:
     bool subscribed = false;

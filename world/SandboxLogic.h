@@ -6,18 +6,21 @@
 
 class SceneItemControl;
 
-// An installed sandbag: zombies near it attack it instead of the player; its item durability is
-// its strength.
-// Filled in later: the lure passes (on start, every 100th frame, on entering its trigger).
+// An installed sandbag: zombies within 5 attack it instead of the player; its item durability is
+// its strength, and a blow on a worn sandbag breaks it and gives the zombies near it back.
 class SandboxLogic : public engine::Behaviour {
 public:
     engine::Ref<SceneItemControl> sceneItemControl;
     std::string name = "Sandbag";
 
     void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+
     // A zombie's blow; `damage` is the zombie's attack power.
-    // Filled in later: a blow on a worn sandbag breaks it and releases the zombies near it.
     void BeAttack(int damage);
+    // One lure pass over the zombies within 5.
+    void CommunicateWithPlayer();
     // The item durability; 0 without a world item.
     int Durability() const;
 };

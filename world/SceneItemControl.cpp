@@ -206,6 +206,15 @@ void SceneItemControl::OnTriggerExit(engine::Collider* other) {
     if (auto* icon = GetComponent<SceneItemIconShow>()) icon->SetEnabled(false);
 }
 
+int SceneItemControl::Durability() const {
+    const SceneItemProperty* p = sceneItem->GetProperty();
+    return p ? p->durability : 0;
+}
+
+void SceneItemControl::SetDurability(int durability) {
+    if (SceneItemProperty* p = sceneItem->GetProperty()) p->durability = durability;
+}
+
 void SceneItemControl::PickedUp() {
     SceneItemProperty* p = sceneItem->GetProperty();
     if (!p || !p->isCanPickup || InitType == InitType_Installed) return;

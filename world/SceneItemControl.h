@@ -36,6 +36,9 @@ public:
     void InitItem(int id, SceneItemType type, const SceneItemProperty& s);
     void SetSceneItemProperty(int id, SceneItemType type, const SceneItemProperty& s, int T);
     void PickedUp();
+    // The item's durability (an installation's fuel or strength); 0, and no change, without a record.
+    int Durability() const;
+    void SetDurability(int durability);
     // Leaves the registry list of its kind (only items of InitType 0 are in one).
     void ActionBeForeDestroy();
     void ShowItemPropety() {}

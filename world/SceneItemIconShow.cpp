@@ -3,7 +3,6 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Gui.h"
 #include "world/SceneItemControl.h"
 #include "world/TapIcon.h"
@@ -23,16 +22,9 @@ void SceneItemIconShow::Update() {
     if (!camera) camera = engine::Camera::main();
     istrigger = TapIcon::IsFacedOnMainScreen(camera.get(), transform()->position());
     if (!istrigger) return;
-    const engine::Vector3 p = ScreenPoint();
-    const float w = static_cast<float>(engine::Screen::width());
-    for (const engine::Vector2& press : engine::EventSystem::PressesThisFrame()) {
-        const bool inside = press.x > p.x - kHalfWidth * w && press.x < p.x + kHalfWidth * w &&
-                            press.y > p.y - kHalfHeight * w && press.y < p.y + kHalfHeight * w;
-        if (inside && mSceneItemControl) {
-            mSceneItemControl->PickedUp();
-            return;
-        }
-    }
+    if (mSceneItemControl &&
+        TapIcon::Pressed(camera.get(), transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f)))
+        mSceneItemControl->PickedUp();
 }
 
 void SceneItemIconShow::OnGUI() {

@@ -20,11 +20,13 @@
 #include "player/CarSaveDataControl.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/PlayerPositionDiretor.h"
+#include "world/BarbedWireLogic.h"
 #include "world/CampfireLogic.h"
 #include "world/GeneratorLogic.h"
 #include "world/InstallSaveDataControl.h"
 #include "world/LockerLogic.h"
 #include "world/MySceneManager.h"
+#include "world/PlantedSlotLogic.h"
 #include "world/SandboxLogic.h"
 #include "world/SceneItemControl.h"
 #include "world/SceneItemSpawnerEditor.h"
@@ -144,6 +146,13 @@ std::string AddInstallLogic(engine::GameObject& go, int id) {
             return go.AddComponent<SandboxLogic>()->name;
         case 500502:
             return go.AddComponent<SpotlightLogic>()->name;
+        // A plot and a wire work again too, as placing made them; neither hands a name on.
+        case 500702:
+            go.AddComponent<PlantedSlotLogic>();
+            return "";
+        case 500604:
+            go.AddComponent<BarbedWireLogic>();
+            return "";
         default:
             return "";
     }

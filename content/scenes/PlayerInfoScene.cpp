@@ -10,6 +10,7 @@
 #include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/HeldItems.h"
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Installations.h"
 #include "content/scenes/playerinfo/Locker.h"
 #include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
@@ -28,6 +29,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildNavigation();
     playerinfo::BuildWorld();
     playerinfo::BuildHud();
+    playerinfo::BuildInstallations();
     playerinfo::BuildBagScreen();
     playerinfo::BuildHandbook();
     playerinfo::BuildResolve();

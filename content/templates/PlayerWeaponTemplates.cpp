@@ -5,6 +5,7 @@
 
 #include "bat/Records.h"
 #include "bat/StaticExcel.pb.h"
+#include "content/templates/InstallTemplates.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -23,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "player/AnimationUse.h"
 #include "player/BulletHole.h"
+#include "player/CameraRayForInstallItem.h"
 #include "player/CameraRayForUsingItem.h"
 #include "player/Canteen.h"
 #include "player/ChainsawGoAttack.h"
@@ -35,6 +37,7 @@
 #include "player/WeaponsAnimation.h"
 #include "world/FXDelayDestroy.h"
 #include "world/SignalshellLogic.h"
+#include "world/ZombieLure.h"
 
 namespace content {
 
@@ -234,6 +237,7 @@ void BuildView(GameObject& root, const Tuning& t) {
         case Kind::Tool:
             TuneTool(*weapon);
             AddClips(*model, false, 0.0f);
+            if (IsInstallable(t.name)) root.AddComponent<CameraRayForInstallItem>();
             break;
         case Kind::Torch: {
             TuneTool(*weapon);
@@ -354,6 +358,10 @@ void BuildProjectile(GameObject& root, bool shell) {
     p->damage = shell ? 0 : 10;
     if (shell) {
         root.AddComponent<SignalshellLogic>();
+        // Zombies that come near the shell in flight follow it at once.
+        auto* reach = root.AddComponent<engine::SphereCollider>();
+        reach->SetIsTrigger(true);
+        reach->SetRadius(ZombieLure::kRadius);
         auto* glow = root.AddComponent<engine::Light>();
         glow->color = {1.0f, 0.2f, 0.1f, 1.0f};
         glow->range = 8.0f;

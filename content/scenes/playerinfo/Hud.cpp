@@ -153,7 +153,8 @@ void BuildActions(UIGameDirector& d, GameObject* main) {
                         ->gameObject());
     content::ui::MakeLabel(d.cilp, "Text", {kCentre, {0, 0}, {90, 36}}, "", 22, kWhite);
 
-    auto* bagBtn = content::ui::MakeButton(main, "BagBtn", {kTopRight, {-16, -16}, {72, 72}}, "", kButton);
+    auto* bagBtn = content::ui::MakeTextButton(main, "BagBtn", {kTopRight, {-16, -16}, {72, 72}},
+                                               UITextIds::kBagBtn, kButton);
     bagBtn->onClick.Add(&d, &UIGameDirector::OnBagBtnPressed);
 }
 
