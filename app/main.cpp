@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -113,7 +114,20 @@ int main(int argc, char** argv) {
         ScriptRunner::Options options;
         options.scriptPath = line.script;
         if (line.seed >= 0) options.seed = static_cast<uint32_t>(line.seed);
-        return ScriptRunner(options, std::cerr).Run();
+        // With a window the script's screenshot lines draw the frame just played.
+        engine::Window window;
+        if (!line.headless && window.Open("Survival"))
+            options.screenshot = [&window](const std::string& file, std::string& error) {
+                window.PumpEvents();
+                window.Draw(0.0f);
+                const bool saved = window.SaveScreenshot(file);
+                window.Present();
+                if (!saved) error = "cannot write " + file;
+                return saved;
+            };
+        const int code = ScriptRunner(options, std::cerr).Run();
+        window.Close();
+        return code;
     }
     if (line.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(line.seed));
 

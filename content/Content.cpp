@@ -12,6 +12,7 @@
 #include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
 #include "content/templates/InstallTemplates.h"
+#include "content/templates/NotebookTemplates.h"
 #include "content/templates/NpcTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/ResolveTemplates.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterGatheringTemplates();
     RegisterHandbookTemplates();
     RegisterResolveTemplates();
+    RegisterNotebookTemplates();
     RegisterNpcTemplates();
     RegisterPlayerInfoScene();
     RegisterStartScene();

@@ -36,9 +36,14 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/HandbookPrefab.h"
+#include "inventory/NotebookItemPrefab.h"
 #include "inventory/UIBagDirector.h"
+#include "inventory/UICampfireDirector.h"
+#include "inventory/UIHandbookDirector.h"
+#include "inventory/UILockerDirector.h"
 #include "inventory/UINPCDirector.h"
 #include "inventory/UINotebookDirector.h"
+#include "inventory/UIResolveDirector.h"
 #include "player/AttributesManager.h"
 #include "player/CameraRayForUsingItem.h"
 #include "player/CarBaseLogic.h"
@@ -67,6 +72,7 @@
 #include "world/CollectionManager.h"
 #include "world/GeneratorLogic.h"
 #include "world/InstallSaveDataControl.h"
+#include "world/LetterItemPrefab.h"
 #include "world/LetterManager.h"
 #include "world/LockerLogic.h"
 #include "world/MySceneManager.h"
@@ -187,6 +193,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddDebugTools(snap);
     AddCreatures(snap);
     AddCars(snap);
+    AddCrafting(snap);
     AddInstallations(snap);
     AddNpcs(snap);
     AddUse(snap);
@@ -620,6 +627,47 @@ void SnapshotBuilder::AddCars(snapshot::GameSnapshot& snap) {
         if (car->mcarTriggerState != carTriggerState::notrigger)
             Fill(*out.mutable_icon_point(), car->IconScreenPoint());
         out.set_blast(car->IsCarBlast);
+    }
+}
+
+void SnapshotBuilder::AddCrafting(snapshot::GameSnapshot& snap) {
+    if (!UIBagDirector::mInstance) return;
+    auto& out = *snap.mutable_crafting();
+    if (const auto* handbook = UIHandbookDirector::mInstance) {
+        out.set_crafting(handbook->IsSynthesizing());
+        for (const auto& target : handbook->curHandbookTargetList) {
+            out.add_handbook(target->id());
+            if (target->status()) out.add_craftable(target->id());
+        }
+    }
+    if (const auto* resolve = UIResolveDirector::mInstace) {
+        out.set_dismantling(resolve->IsResolving());
+        for (const auto& entry : resolve->curResolveList) out.add_resolve_entries(entry->id());
+    }
+    if (const auto* campfire = UICampfireDirector::mInstance) {
+        out.set_cooking(campfire->IsCooking());
+        for (const auto& [raw, number] : campfire->curOriginDic) out.add_campfire_foods(raw);
+    }
+    if (const auto* locker = UILockerDirector::mInstance) {
+        out.set_locker_open(locker->isOpen);
+        for (const auto& item : locker->curLockerItemList) Fill(*out.add_locker(), *item);
+        if (const auto* store = locker->LastLocker()) out.set_locker_text(store->m_specialData->data());
+    }
+    if (const auto* notebook = UINotebookDirector::mInstance) {
+        if (notebook->IntroObj && notebook->IntroObj->activeInHierarchy()) out.set_notebook_page("intro");
+        if (notebook->storyObj && notebook->storyObj->activeInHierarchy()) out.set_notebook_page("story");
+        if (notebook->combinationObj && notebook->combinationObj->activeInHierarchy())
+            out.set_notebook_page("combination");
+        out.set_open_letter(notebook->OpenLetter());
+        if (notebook->letterGrid)
+            for (auto* row : notebook->letterGrid->GetComponentsInChildren<LetterItemPrefab>())
+                out.add_letter_rows(row->data.id());
+        if (notebook->ItemPrefabGrid)
+            for (auto* entry : notebook->ItemPrefabGrid->GetComponentsInChildren<NotebookItemPrefab>())
+                out.add_recipe_entries(entry->id);
+        out.set_combination_locked(GameDataKit::GetCombinationLockStaus_IsLock());
+        out.set_lock_button_shown(notebook->combinationLockBtn &&
+                                  notebook->combinationLockBtn->gameObject()->activeInHierarchy());
     }
 }
 

@@ -31,6 +31,7 @@ private:
     static void AddMapAndSettings(snapshot::GameSnapshot& snap);
     static void AddDebugTools(snapshot::GameSnapshot& snap);
     static void AddCars(snapshot::GameSnapshot& snap);
+    static void AddCrafting(snapshot::GameSnapshot& snap);
     static void AddInstallations(snapshot::GameSnapshot& snap);
     static void AddNpcs(snapshot::GameSnapshot& snap);
     static void AddUse(snapshot::GameSnapshot& snap);

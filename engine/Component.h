@@ -81,6 +81,37 @@ public:
         return passes;
     }
 
+    // The contact calls a component type overrides: physics calls only those, since the others do
+    // nothing. A component gone from its object hears none.
+    enum ContactFlags : uint8_t {
+        kTriggerEnter = 1,
+        kTriggerStay = 2,
+        kTriggerExit = 4,
+        kCollisionEnter = 8,
+        kCollisionStay = 16,
+        kCollisionExit = 32,
+        kControllerColliderHit = 64,
+        kAllContacts = 127,
+    };
+    template <typename T>
+    static constexpr uint8_t ContactsOf() {
+        using OnTrigger = void (Component::*)(Collider*);
+        using OnCollision = void (Component::*)(const Collision&);
+        using OnHit = void (Component::*)(const ControllerColliderHit&);
+        uint8_t contacts = 0;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>) contacts |= kTriggerEnter;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>) contacts |= kTriggerStay;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>) contacts |= kTriggerExit;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>)
+            contacts |= kCollisionEnter;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), OnCollision>) contacts |= kCollisionStay;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>) contacts |= kCollisionExit;
+        if constexpr (!std::is_same_v<decltype(&T::OnControllerColliderHit), OnHit>)
+            contacts |= kControllerColliderHit;
+        return contacts;
+    }
+    bool Hears(uint8_t contact) const { return (mContacts & contact) != 0 && !mDestroyed; }
+
 protected:
     Component() = default;
     bool mEnabled = true;       // only behaviours can switch it
@@ -93,6 +124,7 @@ private:
     GameObject* mGameObject = nullptr;
     uint64_t mSeq = 0;  // creation order
     uint8_t mPasses = kAllPasses | kStart;
+    uint8_t mContacts = kAllContacts;
     size_t mPassIndex[4] = {};  // slot in each of the engine's pass lists
     bool mRegistered = false;
     bool mAwoken = false;

@@ -19,6 +19,10 @@ uint8_t PassFlag(int pass) {
     return flags[pass];
 }
 
+// Whether a component may have become ready to start since the last start pass: one was listed or
+// switched on. Otherwise every component still waiting is switched off, and the pass has nothing to do.
+bool gMayStart = true;
+
 }  // namespace
 
 Engine& Engine::Instance() {
@@ -79,6 +83,8 @@ void Engine::FixedStep() {
 void Engine::StartPass() {
     // Only components not yet started are looked at; one made by a Start starts in the same pass.
     // A component that is switched off waits in the list until it is first on.
+    if (!gMayStart) return;
+    gMayStart = false;
     for (size_t i = 0; i < mStartPending.size(); ++i) {
         Component* c = mStartPending[i].get();
         if (!c || c->mStarted || c->mDestroyed || !c->mEnableCalled) continue;
@@ -168,10 +174,12 @@ void Engine::Register(Component* c) {
         mPasses[p].push_back(c);
     }
     // A component with no Start and no pass of its own has nothing to wait for.
-    if (c->mPasses & (Component::kAllPasses | Component::kStart))
+    if (c->mPasses & (Component::kAllPasses | Component::kStart)) {
         mStartPending.emplace_back(c);
-    else
+        gMayStart = true;
+    } else {
         c->mStarted = true;
+    }
     if (mBuildDepth > 0) {
         mPendingAwake.emplace_back(c);
         return;
@@ -181,6 +189,7 @@ void Engine::Register(Component* c) {
         Awaken(c);
         if (alive && c->isActiveAndEnabled() && !c->mEnableCalled) {
             c->mEnableCalled = true;
+            gMayStart = true;
             c->OnEnable();
         }
     }
@@ -236,6 +245,7 @@ void Engine::EndBuild() {
         Awaken(c);
         if (ref && c->isActiveAndEnabled() && !c->mEnableCalled) {
             c->mEnableCalled = true;
+            gMayStart = true;
             c->OnEnable();
         }
     }
@@ -270,6 +280,7 @@ void Engine::RefreshActivation(GameObject* root) {
         bool on = c->isActiveAndEnabled() && c->mAwoken;
         if (on && !c->mEnableCalled) {
             c->mEnableCalled = true;
+            gMayStart = true;
             c->OnEnable();
         } else if (!on && c->mEnableCalled) {
             c->mEnableCalled = false;
@@ -381,11 +392,20 @@ void Engine::CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out) {
 
 void Engine::DestroyGameObject(GameObject* go) {
     if (!go) return;
+    // A teardown inside a teardown gets lists of its own; the outermost reuses them, so that tearing
+    // down a scene does not allocate two lists per object.
+    if (mTeardownDepth == mTeardownLists.size()) mTeardownLists.push_back(std::make_unique<TeardownLists>());
+    TeardownLists& lists = *mTeardownLists[mTeardownDepth++];
+    TearDown(go, lists.parts, lists.comps);
+    lists.parts.clear();
+    lists.comps.clear();
+    --mTeardownDepth;
+}
+
+void Engine::TearDown(GameObject* go, std::vector<Ref<GameObject>>& parts,
+                      std::vector<Ref<Component>>& comps) {
     // Teardown may destroy further objects, even parts of this one; hold handles, not pointers.
-    std::vector<Ref<GameObject>> parts;
     CollectSubtree(go, parts);
-    std::vector<Ref<Component>> comps;
-    comps.reserve(parts.size() * 2);
     for (auto& part : parts) {
         GameObject* g = part.get();
         g->mDestroyed = true;
@@ -684,6 +704,7 @@ void Engine::Reset() {
     RunHooks(Phase::Shutdown);
     mPendingAwake.clear();
     mStartPending.clear();
+    gMayStart = true;
     mDeferredRefresh.clear();
     for (auto& list : mPasses) list.clear();
     mNullSlots = 0;

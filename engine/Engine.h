@@ -142,6 +142,7 @@ private:
     void FinishRoutine(RoutineRecord& r);
     void ProcessDestroys();
     void DestroyGameObject(GameObject* go);
+    void TearDown(GameObject* go, std::vector<Ref<GameObject>>& parts, std::vector<Ref<Component>>& comps);
     static void CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out);
     void DestroyComponent(Component* c);
     void CompactRegistry();
@@ -174,6 +175,12 @@ private:
     uint64_t mNextRoutineId = 0;
     std::vector<std::shared_ptr<Object::Handle>> mDestroyQueue;
     std::vector<DelayedDestroy> mDelayedDestroys;
+    struct TeardownLists {
+        std::vector<Ref<GameObject>> parts;
+        std::vector<Ref<Component>> comps;
+    };
+    std::vector<std::unique_ptr<TeardownLists>> mTeardownLists;  // one per nested teardown
+    size_t mTeardownDepth = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ GameObject* GameObject::Create(const std::string& name) {
     auto& engine = Engine::Instance();
     std::unique_ptr<GameObject> go(new GameObject(name));
     go->mSeq = engine.NextSeq();
+    go->mComponents.reserve(4);  // most objects have a few: one list, not one per growth
     GameObject* raw = engine.AdoptRoot(std::move(go));
     raw->AddComponent<Transform>();
     raw->mTransform = raw->GetComponent<Transform>();
@@ -32,8 +33,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Engine::Instance().Register(raw);
 }
 
-void GameObject::SetPasses(Component* c, uint8_t passes) {
+void GameObject::SetPasses(Component* c, uint8_t passes, uint8_t contacts) {
     c->mPasses = passes;
+    c->mContacts = contacts;
 }
 
 bool GameObject::IsComponentDestroyed(const Component* c) {

@@ -36,7 +36,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>();
         T* raw = c.get();
-        SetPasses(raw, T::template PassesOf<T>());
+        SetPasses(raw, T::template PassesOf<T>(), T::template ContactsOf<T>());
         Attach(std::move(c));
         return raw;
     }
@@ -95,7 +95,7 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
     static bool IsComponentDestroyed(const Component* c);
-    static void SetPasses(Component* c, uint8_t passes);
+    static void SetPasses(Component* c, uint8_t passes, uint8_t contacts);
     void SendMessageImpl(const std::string& method, const float* value) const;
     void BroadcastImpl(const std::string& method, const float* value) const;
     template <typename T>

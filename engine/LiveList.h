@@ -25,9 +25,12 @@ public:
 
 private:
     static void StepAll(Step step) {
-        std::vector<Ref<T>> all(Items().begin(), Items().end());
+        // One list kept from frame to frame: a step never steps this type again.
+        static std::vector<Ref<T>> all;
+        all.assign(Items().begin(), Items().end());
         for (auto& r : all)
             if (T* t = r.get()) step(*t);
+        all.clear();
     }
     static std::vector<T*>& Items() {
         static std::vector<T*> items;

@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include "engine/Engine.h"
+#include "engine/ObjectPool.h"
 
 namespace engine {
 
@@ -8,7 +9,17 @@ namespace {
 int gNextInstanceId = 0;
 }
 
-Object::Object() : mHandle(std::make_shared<Handle>(Handle{this})), mInstanceId(++gNextInstanceId) {}
+Object::Object()
+    : mHandle(std::allocate_shared<Handle>(ObjectPool::Allocator<Handle>{}, Handle{this})),
+      mInstanceId(++gNextInstanceId) {}
+
+void* Object::operator new(std::size_t size) {
+    return ObjectPool::Allocate(size);
+}
+
+void Object::operator delete(void* p, std::size_t size) noexcept {
+    ObjectPool::Free(p, size);
+}
 
 Object::~Object() {
     mHandle->ptr = nullptr;

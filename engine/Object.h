@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <new>
 
 namespace engine {
 
@@ -25,6 +27,16 @@ public:
     // Removes at once. Never call it on the object whose code is running.
     static void DestroyImmediate(Object* obj);
     static void DontDestroyOnLoad(Object* obj);
+
+    // Objects and components come from the engine's pool (see ObjectPool).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
 
 protected:
     Object();

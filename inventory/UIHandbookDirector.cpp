@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/GameDataKit.h"
+#include "data/LanguageSeting.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
@@ -149,7 +150,9 @@ void UIHandbookDirector::UpdataCurHandbook(TargetPtr data) {
         IntroModel_one(curHandbookTarget->originlist());
         is_ModelOne = true;
     }
-    if (nameT) nameT->text = curHandbookTarget->name();
+    // The table names a recipe in English only; the item tables have both languages.
+    if (nameT)
+        nameT->text = LanguageSeting::GetName(curHandbookTarget->id()).value_or(curHandbookTarget->name());
 }
 
 void UIHandbookDirector::IntroModel_one(const std::string& s) {

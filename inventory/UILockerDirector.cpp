@@ -7,6 +7,12 @@
 
 #include "data/GameDataKit.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/BagItemPrefab.h"
+#include "inventory/GridCells.h"
 #include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/UIGameDirector.h"
@@ -54,9 +60,12 @@ void UILockerDirector::CallBackForLockerUIBtn(InstallSaveDataControl* _data) {
     }
     if (!_data) return;
     InstallSaveData = _data;
-    Parse_Itemlist(_data->m_specialData->data());
-    isOpen = true;
+    mLastLocker = _data;
+    InitData();
+    InitBag();
+    InitLocker();
     if (UIGameDirector::mInstance) UIGameDirector::mInstance->ToLockerView();
+    isOpen = true;
     if (UIBagDirector::mInstance) UIBagDirector::mInstance->bagModle = BagModle::locker;
 }
 
@@ -77,6 +86,96 @@ void UILockerDirector::OnLockerCanvasLeft() {
 // The text follows every move, so a visit that ends any other way loses nothing.
 void UILockerDirector::WriteBack() {
     if (isOpen && InstallSaveData) InstallSaveData->m_specialData->set_data(WriteItemlist(curLockerItemList));
+}
+
+void UILockerDirector::InitData() {
+    curBagItemArray.fill(nullptr);
+    curlockerItemArray.fill(nullptr);
+    bagitemNumber = UIBagDirector::mInstance ? UIBagDirector::mInstance->bagitemGridNumber : 0;
+    bagitemNumber = std::clamp(bagitemNumber, 0, bagCells);
+    Parse_Itemlist(InstallSaveData ? InstallSaveData->m_specialData->data() : std::string());
+    FillArrays();
+}
+
+void UILockerDirector::FillArrays() {
+    curBagItemArray.fill(nullptr);
+    for (const auto& stack : UIBagDirector::curBagItemList)
+        if (stack->index_() >= 0 && stack->index_() < bagCells)
+            curBagItemArray[static_cast<size_t>(stack->index_())] = stack;
+    curlockerItemArray.fill(nullptr);
+    for (const auto& stack : curLockerItemList)
+        curlockerItemArray[static_cast<size_t>(stack->index_())] = stack;
+}
+
+const engine::ObjectTemplate* UILockerDirector::CellTemplate(const ProtoData::BagItem* data) const {
+    if (data)
+        if (auto t = engine::Resources::Load<engine::ObjectTemplate>(
+                BagItemPrefab::TemplatePath(data->type(), data->name())))
+            return t.get();
+    return bagitemPrefab_empty.get();
+}
+
+void UILockerDirector::InitChildforGrid(const engine::ObjectTemplate* obj_target, engine::GameObject* parent,
+                                        std::shared_ptr<ProtoData::BagItem> data, BagItemPrefabType type,
+                                        int index) {
+    if (!obj_target || !parent) return;
+    auto* obj = obj_target->Instantiate(parent->transform());
+    if (index >= 0) obj->transform()->SetSiblingIndex(index);
+    obj->transform()->SetLocalScale({1, 1, 1});
+    auto* cell = obj->GetComponent<BagItemPrefab>();
+    if (!cell) return;
+    if (cell->toggle) {
+        cell->toggle->SetIsOnWithoutNotify(false);
+        cell->toggle->SetGroup(parent->GetComponent<engine::ToggleGroup>());
+    }
+    cell->Init(std::move(data), type);
+}
+
+void UILockerDirector::InitBag() {
+    GridCells::Clear(bagitemGrid);
+    if (!bagitemGrid) return;
+    for (int i = 0; i < bagitemNumber; ++i) {
+        auto stack = curBagItemArray[static_cast<size_t>(i)];
+        InitChildforGrid(CellTemplate(stack.get()), bagitemGrid.get(), stack, BagItemPrefabType::bagItem, -1);
+    }
+    SizeBagGrid();
+}
+
+// Five cells a row, five rows designed; a bigger bag grows the grid by whole rows, measured from
+// the designed size so that opening again never grows it further.
+void UILockerDirector::SizeBagGrid() {
+    auto* rect = bagitemGrid ? bagitemGrid->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    if (!mGridSizeRead) {
+        mGridSize = rect->sizeDelta;
+        mGridAnchor = rect->anchoredPosition;
+        mGridSizeRead = true;
+    }
+    const int extra = std::clamp((bagitemNumber + 4) / 5 - 5, 0, 99);
+    rect->sizeDelta = {mGridSize.x, mGridSize.y + 100.0f * static_cast<float>(extra)};
+    rect->anchoredPosition = {mGridAnchor.x, mGridAnchor.y - 50.0f * static_cast<float>(extra)};
+}
+
+void UILockerDirector::InitLocker() {
+    GridCells::Clear(lockeritemGrid);
+    if (!lockeritemGrid) return;
+    for (int i = 0; i < lockerNumber; ++i) {
+        auto stack = curlockerItemArray[static_cast<size_t>(i)];
+        InitChildforGrid(CellTemplate(stack.get()), lockeritemGrid.get(), stack, BagItemPrefabType::locker,
+                         -1);
+    }
+}
+
+// The tapped cell is replaced too, so the next tap on it counts again.
+void UILockerDirector::RebuildCell(const engine::Ref<engine::GameObject>& grid, int index,
+                                   std::shared_ptr<ProtoData::BagItem> data, BagItemPrefabType type) {
+    if (!grid || index < 0 || index >= grid->transform()->childCount()) return;
+    auto* old = grid->transform()->GetChild(index);
+    old->gameObject()->SetActive(false);
+    old->SetParent(nullptr, false);
+    engine::Object::Destroy(old->gameObject());
+    const auto* tmpl = CellTemplate(data.get());
+    InitChildforGrid(tmpl, grid.get(), std::move(data), type, index);
 }
 
 int UILockerDirector::FirstEmptyCell() const {
@@ -100,12 +199,14 @@ void UILockerDirector::BagToLocker(std::shared_ptr<ProtoData::BagItem> _data) {
                 like = s;
                 break;
             }
+    const int bagCell = _data->index_();
     if (like) {
         like->set_number(like->number() + 1);
     } else {
         const int cell = FirstEmptyCell();
         if (cell < 0) {
             mMoving = false;
+            RebuildCell(bagitemGrid, bagCell, _data, BagItemPrefabType::bagItem);
             return;
         }
         auto unit = GameDataKit::DeepCopy(*_data);
@@ -113,10 +214,16 @@ void UILockerDirector::BagToLocker(std::shared_ptr<ProtoData::BagItem> _data) {
         unit->set_number(1);
         unit->set_shortcut(0);
         unit->set_soundtype(0);
+        like = unit;
         curLockerItemList.push_back(std::move(unit));
     }
     bag->ThrowFormBag(_data, 1, false);
     mMoving = false;
+    FillArrays();
+    RebuildCell(lockeritemGrid, like->index_(), like, BagItemPrefabType::locker);
+    if (bagCell >= 0 && bagCell < bagCells)
+        RebuildCell(bagitemGrid, bagCell, curBagItemArray[static_cast<size_t>(bagCell)],
+                    BagItemPrefabType::bagItem);
     WriteBack();
 }
 
@@ -128,8 +235,12 @@ void UILockerDirector::LockerToBag(std::shared_ptr<ProtoData::BagItem> _data) {
     if (it == curLockerItemList.end()) return;
     auto unit = GameDataKit::DeepCopy(**it);
     unit->set_number(1);
+    const int lockerCell = (*it)->index_();
     int index = -1;
-    if (!bag->CheckGetPropsStauts(*unit, index)) return;
+    if (!bag->CheckGetPropsStauts(*unit, index)) {
+        RebuildCell(lockeritemGrid, lockerCell, *it, BagItemPrefabType::locker);
+        return;
+    }
     mMoving = true;
     bag->GetProps(unit, UIBagDirector::shortCut_MAX);
     mMoving = false;
@@ -137,6 +248,12 @@ void UILockerDirector::LockerToBag(std::shared_ptr<ProtoData::BagItem> _data) {
         curLockerItemList.erase(it);
     else
         (*it)->set_number((*it)->number() - 1);
+    FillArrays();
+    if (index >= 0 && index < bagCells)
+        RebuildCell(bagitemGrid, index, curBagItemArray[static_cast<size_t>(index)],
+                    BagItemPrefabType::bagItem);
+    RebuildCell(lockeritemGrid, lockerCell, curlockerItemArray[static_cast<size_t>(lockerCell)],
+                BagItemPrefabType::locker);
     WriteBack();
 }
 

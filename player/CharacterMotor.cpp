@@ -193,6 +193,9 @@ void CharacterMotor::UpdateFunction() {
 
 void CharacterMotor::FollowPlatform() {
     auto& mp = movingPlatform;
+    if (mp.rememberedPlatform.get() == mp.activePlatform.get() &&
+        mp.activePlatform->worldStamp() == mp.rememberedStamp)
+        return;
     Vector3 newGlobalPoint = mp.activePlatform->TransformPoint(mp.activeLocalPoint);
     Vector3 moveDistance = newGlobalPoint - mp.activeGlobalPoint;
     if (moveDistance != Vector3(0.0f)) controller->Move(moveDistance);
@@ -211,6 +214,8 @@ void CharacterMotor::RememberPlatformPoint() {
     mp.activeLocalPoint = mp.activePlatform->InverseTransformPoint(mp.activeGlobalPoint);
     mp.activeGlobalRotation = tr->rotation();
     mp.activeLocalRotation = Math::Inverse(mp.activePlatform->rotation()) * mp.activeGlobalRotation;
+    mp.rememberedPlatform = mp.activePlatform;
+    mp.rememberedStamp = mp.activePlatform->worldStamp();
 }
 
 engine::Routine CharacterMotor::SubtractNewPlatformVelocity() {

@@ -16,6 +16,7 @@
 #include "inventory/UICampfireDirector.h"
 #include "inventory/UILockerDirector.h"
 #include "inventory/UINPCDirector.h"
+#include "inventory/UINotebookDirector.h"
 #include "player/CarBaseLogic.h"
 #include "player/CharacterGlobleInfo.h"
 #include "player/DeBuffControl.h"
@@ -159,6 +160,7 @@ void UIGameDirector::SetCanvasMode(const std::string& name) {
         SetBagModle(BagModle::campfire);
         if (UICampfireDirector::mInstance) UICampfireDirector::mInstance->Init();
     } else if (name == "Canvas-notebook") {
+        if (UINotebookDirector::mInstance) UINotebookDirector::mInstance->ShowIntroTab();
         curUIModle = UIModle::notebook;
         Show(shortCutCanvas, false);
     } else {
@@ -312,7 +314,9 @@ void UIGameDirector::TipsIFButtonClick_SaveAndExit() {
 void UIGameDirector::TipsLockBtnOnClick() {
     auto* item = tips_lockBtn ? tips_lockBtn->GetComponent<UIIapItem>() : nullptr;
     if (!item) return;
-    UIStoreDirector::CoinPurchase(item->index);
+    // Too few coins: the notebook comes back under the tip, so the player is not left on an
+    // empty screen.
+    if (!UIStoreDirector::CoinPurchase(item->index)) ToNotebookView();
 }
 
 void UIGameDirector::CallBack_Fail() {

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "inventory/UINotebookDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIIapItem.h"
 #include "ui/UIStartDirector.h"
@@ -85,12 +86,10 @@ void UIStoreDirector::ProcessingPurchaseSuccess(int iapIndex) {
     if (iapIndex >= 0 && iapIndex < totalNum) {
         if (TmpData::mInstance && it != catalogue.end()) TmpData::mInstance->data = it->second;
     } else if (iapIndex == kCombinationEntry) {
-        GameDataKit::SetCombinationLockStaus_Unlock();
-        // Filled in later: the notebook hides its lock button and switches its combination tab on.
-        if (auto* hud = UIGameDirector::mInstance) {
-            hud->TipsClear();
-            hud->ToNotebookView();
-        }
+        if (auto* notebook = UINotebookDirector::mInstance)
+            notebook->CallBack_IAP_UnlockCombinationHandbook();
+        else
+            GameDataKit::SetCombinationLockStaus_Unlock();
     } else if (iapIndex == kRestoreEntry) {
         if (auto* start = UIStartDirector::mInstant) start->Callback_IAP_RestoreArchive();
     } else if (iapIndex == kSlotEntry) {

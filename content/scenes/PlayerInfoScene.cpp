@@ -14,6 +14,7 @@
 #include "content/scenes/playerinfo/Locker.h"
 #include "content/scenes/playerinfo/Map.h"
 #include "content/scenes/playerinfo/Navigation.h"
+#include "content/scenes/playerinfo/Notebook.h"
 #include "content/scenes/playerinfo/Npcs.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Resolve.h"
@@ -35,6 +36,7 @@ void BuildPlayerInfoScene() {
     playerinfo::BuildResolve();
     playerinfo::BuildCampfire();
     playerinfo::BuildLocker();
+    playerinfo::BuildNotebook();
     playerinfo::BuildNPCScreen();
     playerinfo::BuildMap();
     playerinfo::BuildPauseSettings();

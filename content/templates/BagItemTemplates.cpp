@@ -5,6 +5,7 @@
 #include "bat/Records.h"
 #include "bat/StaticExcel.pb.h"
 #include "content/UiBuild.h"
+#include "data/LanguageSeting.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -45,7 +46,9 @@ T* Quiet(T* graphic) {
 
 // Children in a fixed order: background (with its frame), picture, count, durability bar, stale
 // mark, cover. Other screens read the picture as the cell's second child.
-void BuildCell(engine::GameObject& root, const std::string& kind, const std::string& name) {
+// The picture is labelled in the language of the moment the cell is made.
+void BuildCell(engine::GameObject& root, const std::string& kind, const std::string& id,
+               const std::string& name) {
     root.AddComponent<engine::RectTransform>()->sizeDelta = {kCell, kCell};
     auto* cell = root.AddComponent<BagItemPrefab>();
     auto* toggle = root.AddComponent<engine::Toggle>();
@@ -57,7 +60,8 @@ void BuildCell(engine::GameObject& root, const std::string& kind, const std::str
                         {1, 1, 1, 0.08f}));
 
     cell->iconImg = Quiet(ui::MakeImage(&root, "Icon", {kCentre, {0, 4}, {64, 56}}, KindColor(kind)));
-    Quiet(ui::MakeLabel(cell->iconImg->gameObject(), "Name", {kCentre, {0, 0}, {64, 56}}, name, 11,
+    const std::string label = id.empty() ? name : LanguageSeting::GetName(id).value_or(name);
+    Quiet(ui::MakeLabel(cell->iconImg->gameObject(), "Name", {kCentre, {0, 0}, {64, 56}}, label, 11,
                         {0, 0, 0, 1}));
     if (name.empty()) cell->iconImg->gameObject()->SetActive(false);
 
@@ -89,10 +93,10 @@ void RegisterKind(const std::string& table, const std::string& kind) {
     }
     for (const auto& row : coll->unit()) {
         if (row.name().empty()) continue;
-        const std::string name = row.name();
+        const std::string name = row.name(), id = row.id();
         engine::ObjectTemplate::Register(
             BagItemPrefab::TemplatePath(kind, name),
-            [kind, name](engine::GameObject& root) { BuildCell(root, kind, name); });
+            [kind, id, name](engine::GameObject& root) { BuildCell(root, kind, id, name); });
     }
 }
 
@@ -112,7 +116,7 @@ void RegisterBagItemTemplates() {
     RegisterKind<ProtoData::TToolColl>("TTool", "Tool");
     RegisterKind<ProtoData::TStaffColl>("TStaff", "Staff");
     engine::ObjectTemplate::Register(BagItemPrefab::EmptyTemplatePath,
-                                     [](engine::GameObject& root) { BuildCell(root, "", ""); });
+                                     [](engine::GameObject& root) { BuildCell(root, "", "", ""); });
 
     RegisterSound(UIAudioManager::DrinkSoundPath, "Drink", 1.2f);
     RegisterSound(UIAudioManager::EatSoundPath, "Eat", 1.0f);

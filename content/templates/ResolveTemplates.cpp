@@ -5,6 +5,7 @@
 #include "bat/Records.h"
 #include "bat/StaticExcel.pb.h"
 #include "content/UiBuild.h"
+#include "data/LanguageSeting.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -26,9 +27,12 @@ void BuildOutputRow(engine::GameObject& root, const std::string& name) {
     row->numberT = ui::MakeLabel(&root, "Number", {kRight, {-10, 0}, {90, 36}}, "", 16, {1, 1, 1, 1});
 }
 
-void RegisterRow(const std::string& name) {
-    engine::ObjectTemplate::Register(UIResolveDirector::IntroTemplatePrefix + name,
-                                     [name](engine::GameObject& root) { BuildOutputRow(root, name); });
+// Labelled in the language of the moment the row is made.
+void RegisterRow(const std::string& id, const std::string& name) {
+    engine::ObjectTemplate::Register(
+        UIResolveDirector::IntroTemplatePrefix + name, [id, name](engine::GameObject& root) {
+            BuildOutputRow(root, id.empty() ? name : LanguageSeting::GetName(id).value_or(name));
+        });
 }
 
 }  // namespace
@@ -39,8 +43,8 @@ void RegisterResolveTemplates() {
     auto coll = bytes ? Records::Parse<ProtoData::TStaffColl>(*bytes) : std::nullopt;
     if (!coll) engine::Log::Warning("ResolveTemplates: cannot read {}", file);
     if (coll)
-        for (const auto& row : coll->unit()) RegisterRow(row.name());
-    RegisterRow("");
+        for (const auto& row : coll->unit()) RegisterRow(row.id(), row.name());
+    RegisterRow("", "");
 }
 
 }  // namespace content

@@ -334,7 +334,8 @@ void CharacterController::Report(const std::vector<Contact>& contacts, const Vec
         hit.moveLength = len;
         // Gathered again for each contact: an earlier report may have added or removed some.
         receivers.clear();
-        for (auto* comp : gameObject()->GetComponents<Component>()) receivers.emplace_back(comp);
+        for (auto& comp : gameObject()->components())
+            if (comp->Hears(Component::kControllerColliderHit)) receivers.emplace_back(comp.get());
         for (auto& r : receivers)
             if (Component* comp = r.get(); comp && hit.collider && colliders[i])
                 comp->OnControllerColliderHit(hit);

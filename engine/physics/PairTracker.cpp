@@ -16,20 +16,32 @@ namespace {
 // Resting bodies hover within a hair of what they lie on; Bullet keeps such points in contact.
 constexpr float kTouching = 0.01f;
 
-std::vector<GameObject*> Receivers(Collider* c) {
-    std::vector<GameObject*> out{c->gameObject()};
-    if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject())
-        out.push_back(rb->gameObject());
-    return out;
+// The components of the collider's object (and of the body's owner) that hear this call, held by
+// handle: a report may destroy any of them.
+std::vector<Ref<Component>> Receivers(Collider* self, uint8_t contact) {
+    std::vector<Ref<Component>> list;
+    auto gather = [&](GameObject* go) {
+        for (auto& comp : go->components())
+            if (comp->Hears(contact)) list.emplace_back(comp.get());
+    };
+    gather(self->gameObject());
+    if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject())
+        gather(rb->gameObject());
+    return list;
 }
 
-template <typename Fn>
-void ForEachComponent(Collider* self, Fn fn) {
-    std::vector<Ref<Component>> list;
-    for (GameObject* go : Receivers(self))
-        for (auto* comp : go->GetComponents<Component>()) list.emplace_back(comp);
-    for (auto& r : list)
-        if (Component* comp = r.get()) fn(comp);
+uint8_t TriggerCall(PairTracker::Kind kind) {
+    using K = PairTracker::Kind;
+    return kind == K::Enter  ? Component::kTriggerEnter
+           : kind == K::Stay ? Component::kTriggerStay
+                             : Component::kTriggerExit;
+}
+
+uint8_t CollisionCall(PairTracker::Kind kind) {
+    using K = PairTracker::Kind;
+    return kind == K::Enter  ? Component::kCollisionEnter
+           : kind == K::Stay ? Component::kCollisionStay
+                             : Component::kCollisionExit;
 }
 
 Vector3 VelocityOf(Collider* c) {
@@ -39,23 +51,33 @@ Vector3 VelocityOf(Collider* c) {
 
 }  // namespace
 
+Rigidbody* PairTracker::BodyOf(const Collider* c) {
+    for (auto& [collider, body] : mBodies)
+        if (collider == c) return body;
+    Rigidbody* body = c->attachedRigidbody();
+    mBodies.emplace_back(c, body);
+    return body;
+}
+
 bool PairTracker::TakesPartInTriggers(const Collider* c) {
-    return c->isController() || c->attachedRigidbody() != nullptr;
+    return c->isController() || BodyOf(c) != nullptr;
 }
 
 bool PairTracker::OnSameBody(const Collider* a, const Collider* b) {
-    Rigidbody* rb = a->attachedRigidbody();
-    return rb && rb == b->attachedRigidbody();
+    Rigidbody* rb = BodyOf(a);
+    return rb && rb == BodyOf(b);
 }
 
 bool PairTracker::IsDynamic(const Collider* c) {
     if (c->mode() != Collider::Mode::Compound) return false;
-    Rigidbody* rb = c->attachedRigidbody();
+    Rigidbody* rb = BodyOf(c);
     return rb && !rb->isKinematic();
 }
 
 void PairTracker::Update(btDispatcher* dispatcher, const PhysicsWorld& world) {
     std::map<Key, Pair> now;
+    // Each collider's body is looked up once while the contacts are read; no game code runs meanwhile.
+    mBodies.clear();
     const int count = dispatcher->getNumManifolds();
     for (int m = 0; m < count; ++m) {
         btPersistentManifold* mf = dispatcher->getManifoldByIndexInternal(m);
@@ -96,6 +118,7 @@ void PairTracker::Update(btDispatcher* dispatcher, const PhysicsWorld& world) {
             if (!trigger) p.contacts.push_back(cp);
         }
     }
+    mBodies.clear();
 
     struct Event {
         Key key;
@@ -160,9 +183,12 @@ void PairTracker::Deliver(const Pair& p, Kind kind, bool toA, bool toB) {
 }
 
 void PairTracker::DeliverTrigger(Collider* self, Collider* other, Kind kind) {
+    auto receivers = Receivers(self, TriggerCall(kind));
+    if (receivers.empty()) return;
     Ref<Collider> otherRef(other);
-    ForEachComponent(self, [&](Component* comp) {
-        if (!otherRef) return;
+    for (auto& r : receivers) {
+        Component* comp = r.get();
+        if (!comp || !otherRef) continue;
         switch (kind) {
             case Kind::Enter:
                 comp->OnTriggerEnter(other);
@@ -174,11 +200,13 @@ void PairTracker::DeliverTrigger(Collider* self, Collider* other, Kind kind) {
                 comp->OnTriggerExit(other);
                 break;
         }
-    });
+    }
 }
 
 void PairTracker::DeliverCollision(Collider* self, Collider* other, const std::vector<ContactPoint>& contacts,
                                    bool flip, Kind kind) {
+    auto receivers = Receivers(self, CollisionCall(kind));
+    if (receivers.empty()) return;
     Collision col;
     col.collider = other;
     col.rigidbody = other->attachedRigidbody();
@@ -193,8 +221,9 @@ void PairTracker::DeliverCollision(Collider* self, Collider* other, const std::v
         col.contacts.push_back(cp);
     }
     Ref<Collider> otherRef(other);
-    ForEachComponent(self, [&](Component* comp) {
-        if (!otherRef) return;
+    for (auto& r : receivers) {
+        Component* comp = r.get();
+        if (!comp || !otherRef) continue;
         switch (kind) {
             case Kind::Enter:
                 comp->OnCollisionEnter(col);
@@ -206,7 +235,7 @@ void PairTracker::DeliverCollision(Collider* self, Collider* other, const std::v
                 comp->OnCollisionExit(col);
                 break;
         }
-    });
+    }
 }
 
 }  // namespace engine

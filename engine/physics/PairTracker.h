@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -12,6 +13,7 @@ class btDispatcher;
 namespace engine {
 
 class PhysicsWorld;
+class Rigidbody;
 
 // Turns Bullet's contacts into enter, stay (every fixed step) and exit reports, to every component
 // of both objects (and of the owner of a rigid body the collider moves with).
@@ -24,6 +26,8 @@ public:
     void Clear() { mPairs.clear(); }
     size_t pairCount() const { return mPairs.size(); }
 
+    enum class Kind { Enter, Stay, Exit };
+
 private:
     struct Key {
         uint64_t a, b;
@@ -35,17 +39,17 @@ private:
         bool announced = false;              // its enter has been reported
         std::vector<ContactPoint> contacts;  // normals point from b towards a
     };
-    enum class Kind { Enter, Stay, Exit };
-
-    static bool TakesPartInTriggers(const Collider* c);
-    static bool IsDynamic(const Collider* c);
-    static bool OnSameBody(const Collider* a, const Collider* b);
+    Rigidbody* BodyOf(const Collider* c);
+    bool TakesPartInTriggers(const Collider* c);
+    bool IsDynamic(const Collider* c);
+    bool OnSameBody(const Collider* a, const Collider* b);
     void Deliver(const Pair& p, Kind kind, bool toA, bool toB);
     static void DeliverTrigger(Collider* self, Collider* other, Kind kind);
     static void DeliverCollision(Collider* self, Collider* other, const std::vector<ContactPoint>& contacts,
                                  bool flip, Kind kind);
 
     std::map<Key, Pair> mPairs;
+    std::vector<std::pair<const Collider*, Rigidbody*>> mBodies;  // while the contacts are read
 };
 
 }  // namespace engine

@@ -69,6 +69,32 @@ public:
             UpdateBounds(*this, obj);
         }
     }
+
+    // Bullet looks at every object of the world for kinematic bodies; only bodies can be one, and a
+    // body is filed again whenever it turns kinematic or back, so the list of bodies holds them all.
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+                body->saveKinematicState(timeStep);
+        }
+    }
+};
+
+// Two objects that nothing pushes (statics, kinematic bodies, controllers), neither of them a trigger:
+// their contacts get no response and the pair tracker reports no such pair, so Bullet need not find
+// them. A kinematic creature standing on the terrain was the costliest pair of every step. Asked at
+// every step, so a body that turns dynamic meets the ground again at once.
+class Dispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject() && a->hasContactResponse() &&
+            b->hasContactResponse())
+            return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
 };
 
 Rigidbody* BodyOf(const btCollisionObject* obj) {
@@ -108,7 +134,7 @@ PhysicsWorld::PhysicsWorld() : mTracker(std::make_unique<PairTracker>()) {
 
 void PhysicsWorld::Create() {
     mConfig = std::make_unique<btDefaultCollisionConfiguration>();
-    mDispatcher = std::make_unique<btCollisionDispatcher>(mConfig.get());
+    mDispatcher = std::make_unique<Dispatcher>(mConfig.get());
     mBroadphase = std::make_unique<btDbvtBroadphase>();
     mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
     mWorld =
@@ -237,6 +263,9 @@ void PhysicsWorld::Unregister(Collider* c) {
     // The compound must not keep the shape that is about to be freed.
     if (body && std::find(mBodies.begin(), mBodies.end(), body) != mBodies.end()) body->Rebuild();
     if (wasIn) mTracker->RemoveCollider(c);
+    // Never placed again: Bullet's parts go now, while they are at hand, not when the scene is freed.
+    c->mObject.reset();
+    c->mShape.reset();
 }
 
 int PhysicsWorld::GroupFor(const Collider* c) {

@@ -7,11 +7,14 @@
 #include "content/scenes/playerinfo/Campfire.h"
 #include "content/scenes/playerinfo/Handbook.h"
 #include "content/scenes/playerinfo/Hud.h"
+#include "content/scenes/playerinfo/Locker.h"
+#include "content/scenes/playerinfo/Notebook.h"
 #include "content/scenes/playerinfo/Player.h"
 #include "content/scenes/playerinfo/Resolve.h"
 #include "content/templates/BagItemTemplates.h"
 #include "content/templates/HandbookTemplates.h"
 #include "content/templates/HudTemplates.h"
+#include "content/templates/NotebookTemplates.h"
 #include "content/templates/PlayerWeaponTemplates.h"
 #include "content/templates/ResolveTemplates.h"
 #include "content/templates/WorldItemTemplates.h"
@@ -42,6 +45,7 @@ protected:
         content::RegisterBagItemTemplates();
         content::RegisterHandbookTemplates();
         content::RegisterResolveTemplates();
+        content::RegisterNotebookTemplates();
         // The hand shows only items that have a held view.
         content::RegisterPlayerWeaponTemplates();
         UIBagDirector::ClearStaticData();
@@ -74,6 +78,8 @@ protected:
         content::playerinfo::BuildHandbook();
         content::playerinfo::BuildResolve();
         content::playerinfo::BuildCampfire();
+        content::playerinfo::BuildLocker();
+        content::playerinfo::BuildNotebook();
         content::playerinfo::BuildPlayer();
         player = engine::GameObject::FindWithTag("Player");
         player->transform()->SetPosition({0, 1.05f, 0});

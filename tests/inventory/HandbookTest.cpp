@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LanguageSeting.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/HandbookPrefab.h"
 #include "inventory/IntroOnePrefab.h"
@@ -108,7 +109,7 @@ TEST_F(HandbookTest, CraftingBehindTheBarReselectsTheTarget) {
     Add(Item("900302", 3));
     ChooseRecipe("300801");
     ASSERT_TRUE(book->is_ModelOne);
-    EXPECT_EQ(book->nameT->text, "Sharp Stone");
+    EXPECT_EQ(book->nameT->text, LanguageSeting::GetName("300801").value());
     EXPECT_EQ(RowTexts(book->introNode_one.get()), (std::vector<std::string>{"3 / 2"}));
     EXPECT_EQ(book->introNode_one->transform()
                   ->GetChild(0)

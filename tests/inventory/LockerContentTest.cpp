@@ -1,6 +1,7 @@
 #include <clocale>
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "inventory/UILockerDirector.h"
 #include "tests/inventory/BagFixture.h"
 #include "world/InstallSaveDataControl.h"
@@ -58,12 +59,89 @@ protected:
         BuildScene();
         auto* go = engine::GameObject::Create("Locker");
         store = go->AddComponent<InstallSaveDataControl>();
-        locker = engine::GameObject::Create("UILockerDirector")->AddComponent<UILockerDirector>();
+        locker = UILockerDirector::mInstance;
+        ASSERT_NE(locker, nullptr);
         Step();
+    }
+    BagItemPrefab* BagCell(int i) const { return UIBagDirector::CellAt(locker->bagitemGrid.get(), i); }
+    BagItemPrefab* LockerCell(int i) const { return UIBagDirector::CellAt(locker->lockeritemGrid.get(), i); }
+    // A tap on a cell of the screen, through its toggle.
+    void Tap(BagItemPrefab* cell) {
+        ASSERT_NE(cell, nullptr);
+        cell->toggle->SetIsOn(true);
+    }
+    static int Count(const BagItemPrefab* cell) {
+        return cell && cell->curdata_bagitem ? cell->curdata_bagitem->number() : 0;
     }
     InstallSaveDataControl* store = nullptr;
     UILockerDirector* locker = nullptr;
 };
+
+// Every tap moves one unit; the tapped cell is new afterwards, so tapping it again moves another.
+TEST_F(LockerScreenTest, TheTwoGridsFollowEveryTap) {
+    auto food = Add(Food("200401", 70, 3));
+    auto axe = Add(Item("300103"));
+    locker->CallBackForLockerUIBtn(store);
+    Step();
+    EXPECT_TRUE(locker->Canvas_locker->activeSelf());
+    EXPECT_EQ(hud->curUIModle, UIModle::locker);
+    EXPECT_EQ(locker->bagitemGrid->transform()->childCount(), bag->bagitemGridNumber);
+    EXPECT_EQ(locker->lockeritemGrid->transform()->childCount(), UILockerDirector::lockerNumber);
+
+    const int foodCell = food->index_();
+    Tap(BagCell(foodCell));
+    Tap(BagCell(foodCell));
+    EXPECT_EQ(Count(LockerCell(0)), 2);
+    EXPECT_EQ(Count(BagCell(foodCell)), 1);
+    Tap(BagCell(axe->index_()));  // a weapon takes a cell of its own
+    EXPECT_EQ(Count(LockerCell(1)), 1);
+    EXPECT_EQ(BagCell(axe->index_())->curdata_bagitem, nullptr);
+
+    Tap(LockerCell(0));
+    EXPECT_EQ(Count(LockerCell(0)), 1);
+    EXPECT_EQ(Count(BagCell(foodCell)), 2);
+    // Rebuilt cells are the items' own, not empty ones.
+    EXPECT_EQ(LockerCell(0)->gameObject()->name, "Raw Meat(Clone)");
+    EXPECT_EQ(BagCell(foodCell)->gameObject()->name, "Raw Meat(Clone)");
+    Tap(LockerCell(1));  // the last unit: the locker cell is empty again
+    EXPECT_EQ(LockerCell(1)->curdata_bagitem, nullptr);
+    EXPECT_EQ(bag->GetBagItemNumber_ByID("300103"), 1);
+
+    locker->Exit();
+    EXPECT_FALSE(locker->Canvas_locker->activeSelf());
+    EXPECT_EQ(hud->curUIModle, UIModle::main);
+    EXPECT_EQ(store->m_specialData->data(), "0,200401,Raw Meat,Food,1,999,0,70,0.5;");
+    // Reopened, the stack is in the same cell with the same count.
+    locker->CallBackForLockerUIBtn(store);
+    EXPECT_EQ(Count(LockerCell(0)), 1);
+}
+
+TEST_F(LockerScreenTest, ABigBagGrowsTheGridOnceHoweverOftenItOpens) {
+    auto* rect = locker->bagitemGrid->GetComponent<engine::RectTransform>();
+    const engine::Vector2 designed = rect->sizeDelta, anchored = rect->anchoredPosition;
+    bag->bagitemGridNumber = 30;
+    for (int i = 0; i < 3; ++i) {
+        locker->CallBackForLockerUIBtn(store);
+        EXPECT_EQ(locker->bagitemGrid->transform()->childCount(), 30);
+        EXPECT_EQ(rect->sizeDelta.y, designed.y + 100);
+        EXPECT_EQ(rect->anchoredPosition.y, anchored.y - 50);
+        locker->CallBackForLockerUIBtn(store);
+    }
+}
+
+// A full locker refuses a unit that starts a stack, and the bag keeps it.
+TEST_F(LockerScreenTest, AFullLockerTakesOnlyWhatJoinsAStack) {
+    std::string text;
+    for (int i = 0; i < UILockerDirector::lockerNumber; ++i)
+        text += std::to_string(i) + ",300103,Crowbar,Weapon,1,200,0,999,0.8;";
+    store->m_specialData->set_data(text);
+    auto axe = Add(Item("300103"));
+    locker->CallBackForLockerUIBtn(store);
+    Tap(BagCell(axe->index_()));
+    EXPECT_EQ(bag->GetBagItemNumber_ByID("300103"), 1);
+    EXPECT_EQ(locker->curLockerItemList.size(), 42u);
+    EXPECT_FALSE(BagCell(axe->index_())->toggle->isOn());
+}
 
 TEST_F(LockerScreenTest, OneUnitEachWayAndTheTextFollowsHoweverItCloses) {
     auto food = Add(Food("200401", 70, 3));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/UiBuild.h"
+#include "data/LanguageSeting.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "inventory/BagItemPrefab.h"
+#include "inventory/InventoryTextIds.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/UIAudioManager.h"
 
@@ -39,10 +41,16 @@ void BuildTabs(UIBagDirector& d, GameObject* canvas) {
     auto* tabs = content::ui::MakeNode(canvas, "Tabs", {kTop, {0, -12}, {480, 56}});
     auto* group = tabs->AddComponent<engine::ToggleGroup>();
     const std::array<const char*, 3> names = {"Toggle-item", "Toggle-resolve", "Toggle-handbood"};
+    const std::array<int, 3> labels = {InventoryTextIds::kTabItems, InventoryTextIds::kDismantle,
+                                       InventoryTextIds::kTabCrafting};
     float x = -160.0f;
     engine::Ref<UIBagDirector> director(&d);
-    for (const char* name : names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const char* name = names[i];
         auto* img = content::ui::MakeImage(tabs, name, {kCentre, {x, 0}, {150, 52}}, kButton);
+        content::ui::MakeTextLabel(img->gameObject(), "Text", {kCentre, {0, 0}, {150, 52}}, labels[i], 20,
+                                   kWhite)
+            ->raycastTarget = false;
         auto* toggle = img->gameObject()->AddComponent<engine::Toggle>();
         toggle->SetIsOnWithoutNotify(name == names[0]);
         toggle->SetGroup(group);
@@ -114,16 +122,19 @@ void BuildIntro(UIBagDirector& d, GameObject* canvas) {
     for (const char* name : {"node-resolve", "node-handbookitem"})
         d.introNodeObjs.emplace_back(content::ui::MakeNode(intro, name, {kTop, {0, 0}, {300, 320}}));
 
+    // The item buttons belong to the item tab; the other tabs put their own in the same place.
     engine::Ref<UIBagDirector> director(&d);
-    d.useBtn = content::ui::MakeButton(intro, "UseBtn", {kBottom, {-70, 20}, {120, 56}}, "", kButton);
+    d.useBtn = content::ui::MakeButton(bagitem, "UseBtn", {kBottom, {-70, -80}, {120, 56}}, "", kButton);
     d.useT = d.useBtn->GetComponentInChildren<engine::Text>();
+    d.useT->text = LanguageSeting::GetString(1017);
     d.mask_useBtn =
         content::ui::MakeImage(d.useBtn->gameObject(), "Mask", {kCentre, {0, 0}, {120, 56}}, kCover)
             ->gameObject();
     d.mask_useBtn->GetComponent<engine::Image>()->raycastTarget = false;
     d.mask_useBtn->SetActive(false);
 
-    d.ThrowBtn = content::ui::MakeButton(intro, "ThrowBtn", {kBottom, {70, 20}, {120, 56}}, "", kButton);
+    d.ThrowBtn = content::ui::MakeTextButton(bagitem, "ThrowBtn", {kBottom, {70, -80}, {120, 56}},
+                                             InventoryTextIds::kThrow, kButton);
     d.ThrowBtn->onClick.AddListener([director] {
         if (director) director->OnThrowBtnPressed();
     });
@@ -136,13 +147,14 @@ void BuildIntro(UIBagDirector& d, GameObject* canvas) {
 
 void BuildButtons(UIBagDirector& d, GameObject* canvas) {
     engine::Ref<UIBagDirector> director(&d);
-    auto* edit =
-        content::ui::MakeButton(canvas, "ShortEditBtn", {kBottom, {330, 100}, {160, 56}}, "", kButton);
+    auto* edit = content::ui::MakeTextButton(canvas, "ShortEditBtn", {kBottom, {-418, 40}, {160, 56}},
+                                             InventoryTextIds::kShortcuts, kButton);
     edit->onClick.AddListener([director] {
         if (director) director->OnShortCutEditBtnPressed();
     });
     d.ShortEditBtn = edit->gameObject();
-    auto* close = content::ui::MakeButton(canvas, "CloseBtn", {kTopRight, {-16, -16}, {72, 72}}, "", kButton);
+    auto* close = content::ui::MakeTextButton(canvas, "CloseBtn", {kTopRight, {-16, -16}, {72, 72}},
+                                              InventoryTextIds::kClose, kButton);
     close->onClick.AddListener([director] {
         if (director) director->OnBagbtnPressed();
     });

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ToggleGroup.h"
+#include "inventory/InventoryTextIds.h"
 #include "inventory/UICampfireDirector.h"
 #include "ui/UIGameDirector.h"
 
@@ -48,12 +49,13 @@ void BuildCampfire() {
                                        16, kWhite);
 
     engine::Ref<UICampfireDirector> director(d);
-    auto* cook = content::ui::MakeButton(intro->gameObject(), "CombinationBtn", {kBottom, {0, 20}, {160, 56}},
-                                         "", kButton);
+    auto* cook = content::ui::MakeTextButton(intro->gameObject(), "CombinationBtn",
+                                             {kBottom, {0, 20}, {160, 56}}, InventoryTextIds::kCook, kButton);
     cook->onClick.AddListener([director] {
         if (director) director->OnCombinationBtnPressed();
     });
-    auto* close = content::ui::MakeButton(canvas, "CloseBtn", {kTopRight, {-16, -16}, {72, 72}}, "", kButton);
+    auto* close = content::ui::MakeTextButton(canvas, "CloseBtn", {kTopRight, {-16, -16}, {72, 72}},
+                                              InventoryTextIds::kClose, kButton);
     close->onClick.AddListener([] {
         if (UIGameDirector::mInstance) UIGameDirector::mInstance->ToMainView();
     });

@@ -10,7 +10,6 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Terrain.h"
-#include "inventory/UINotebookDirector.h"
 #include "world/CollectionManager.h"
 #include "world/LetterLogic.h"
 #include "world/LetterManager.h"
@@ -62,8 +61,6 @@ void BuildLetters() {
         spot->gameObject()->AddComponent<LetterLogic>()->index = i;
         letters->Letters_M.emplace_back(spot->gameObject());
     }
-    // Until the notebook screen is built, a notebook that records the letters found.
-    GameObject::Create("UINotebookDirector")->AddComponent<UINotebookDirector>();
 }
 
 }  // namespace

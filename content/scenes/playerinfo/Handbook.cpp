@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
+#include "inventory/InventoryTextIds.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UIHandbookDirector.h"
 
@@ -63,7 +64,8 @@ void BuildHandbook() {
     BuildLayout(d->introNode_plus.get());
 
     engine::Ref<UIHandbookDirector> director(d);
-    auto* craft = content::ui::MakeButton(intro, "SynthesisBtn", {kBottom, {0, -80}, {160, 56}}, "", kButton);
+    auto* craft = content::ui::MakeTextButton(intro, "SynthesisBtn", {kBottom, {0, -80}, {160, 56}},
+                                              InventoryTextIds::kMake, kButton);
     craft->onClick.AddListener([director] {
         if (director) director->OnSynthesisPressed();
     });

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TouchJoystick.h"
 #include "engine/ui/TouchPad.h"
+#include "inventory/InventoryTextIds.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIIapItem.h"
 #include "ui/UITextIds.h"
@@ -224,9 +225,18 @@ GameObject* BuildTipsCanvas(UIGameDirector& d) {
         content::ui::MakeButton(d.tips_buttonObj, "SureBtn", {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
 
     d.tips_LockObj = Dialog(tips, "TipsLock", d.tips_lockT);
-    d.tips_lockBtn =
-        content::ui::MakeButton(d.tips_LockObj, "LockBtn", {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
+    d.tips_lockBtn = content::ui::MakeTextButton(d.tips_LockObj, "LockBtn", {kBottom, {-90, 20}, {160, 56}},
+                                                 InventoryTextIds::kUnlock, kConfirm);
     d.tips_lockBtn->gameObject()->AddComponent<UIIapItem>()->index = kCombinationEntry;
+    // Not buying leads back to the notebook the dialog was opened from.
+    engine::Ref<UIGameDirector> director(&d);
+    content::ui::MakeTextButton(d.tips_LockObj, "CloseBtn", {kBottom, {90, 20}, {160, 56}},
+                                InventoryTextIds::kClose, kButton)
+        ->onClick.AddListener([director] {
+            if (!director) return;
+            director->TipsClear();
+            director->ToNotebookView();
+        });
     return tips;
 }
 

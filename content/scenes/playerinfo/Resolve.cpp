@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
+#include "inventory/InventoryTextIds.h"
 #include "inventory/UIBagDirector.h"
 #include "inventory/UIResolveDirector.h"
 
@@ -56,7 +57,8 @@ void BuildResolve() {
     d->introGrid = rows;
 
     engine::Ref<UIResolveDirector> director(d);
-    auto* btn = content::ui::MakeButton(intro, "ResolveBtn", {kBottom, {0, -80}, {160, 56}}, "", kButton);
+    auto* btn = content::ui::MakeTextButton(intro, "ResolveBtn", {kBottom, {0, -80}, {160, 56}},
+                                            InventoryTextIds::kDismantle, kButton);
     btn->onClick.AddListener([director] {
         if (director) director->OnResolveBtnPressed();
     });

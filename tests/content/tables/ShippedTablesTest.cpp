@@ -13,6 +13,7 @@
 
 #include "TsvTable.h"
 #include "bat/StaticTables.h"
+#include "inventory/InventoryTextIds.h"
 #include "player/PlayerTextIds.h"
 #include "ui/UITextIds.h"
 
@@ -423,6 +424,8 @@ TEST_F(ShippedTables, EveryTextTheCodeAsksForIsThere) {
     // The code's own lists, then ids of screens still to come.
     std::vector<int> ids(PlayerTextIds::kPlayerTextIds.begin(), PlayerTextIds::kPlayerTextIds.end());
     ids.insert(ids.end(), UITextIds::kUITextIds.begin(), UITextIds::kUITextIds.end());
+    ids.insert(ids.end(), InventoryTextIds::kInventoryTextIds.begin(),
+               InventoryTextIds::kInventoryTextIds.end());
     for (int id : {1017, 1025, 1030, 1031, 20027, 20028}) ids.push_back(id);
     for (int id = 20014; id <= 20025; ++id) ids.push_back(id);
     for (int id = 20100; id <= 20122; ++id) ids.push_back(id);

@@ -177,7 +177,7 @@ TEST_F(PlaySavingTest, TheDeathSaveOfAGameBegunOverTheDeadLimitIsSkippedAndSaysS
 }
 
 // The lock dialog buys the combination tab in play: too few coins say so in the HUD, a purchase
-// closes the dialog and opens the notebook; no new game is started either way.
+// closes the dialog; the notebook comes back either way, and no new game is started.
 TEST_F(PlaySavingTest, TheLockDialogBuysTheCombinationTab) {
     for (int coins : {199, 200}) {
         SCOPED_TRACE(coins);
@@ -198,7 +198,7 @@ TEST_F(PlaySavingTest, TheLockDialogBuysTheCombinationTab) {
         if (!bought) {
             EXPECT_EQ(hud->tips_textT->text, LanguageSeting::GetString(20027));
         }
-        EXPECT_EQ(hud->curUIModle, bought ? UIModle::notebook : UIModle::other);
+        EXPECT_EQ(hud->curUIModle, UIModle::notebook);
         Step();
         EXPECT_EQ(Scene(), "PlayerInfo");
     }

@@ -118,7 +118,8 @@ TEST_F(LetterTest, ATapOnTheIconPicksTheLetterUpIntoTheNotebook) {
     Tap({anchor.x, anchor.y});
     EXPECT_FALSE(manager->Letters_M[0]->activeSelf());
     EXPECT_EQ(manager->l[0], "0");
-    EXPECT_EQ(Found(), std::vector<std::string>{"10001"});
+    // A new game starts with the first letter.
+    EXPECT_EQ(Found(), (std::vector<std::string>{"10000", "10001"}));
     EXPECT_EQ(hud->curUIModle, UIModle::notebook);
 }
 
@@ -136,8 +137,8 @@ TEST_F(LetterTest, FindingTheFirstNineInAnyOrderBringsLetterTen) {
 
     manager->Letter_Pickup(9);
     EXPECT_EQ(manager->l, std::vector<std::string>(10, "0"));
-    EXPECT_EQ(Found(), (std::vector<std::string>{"10001", "10002", "10003", "10004", "10005", "10006",
-                                                 "10007", "10008", "10009", "10010"}));
+    EXPECT_EQ(Found(), (std::vector<std::string>{"10000", "10001", "10002", "10003", "10004", "10005",
+                                                 "10006", "10007", "10008", "10009", "10010"}));
     manager->Save();
     EXPECT_EQ(engine::Prefs::GetString("Letters_0"), "0_0_0_0_0_0_0_0_0_0");
 }
