@@ -9,9 +9,11 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/Terrain.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/UIGameDirector.h"
 #include "world/ArmorProperty.h"
@@ -156,6 +158,28 @@ void SceneItemControl::Start() {
     icon->mSceneItemControl = this;
     icon->SetEnabled(false);
     gameObject()->layer = engine::LayerMask::IgnoreRaycast;
+}
+
+// A body that slipped through the terrain would fall until it is removed, and the units with it.
+void SceneItemControl::FixedUpdate() {
+    if (CompareTag("Car") || !GetComponent<engine::Rigidbody>()) return;
+    const engine::Terrain* terrain = engine::Terrain::activeTerrain();
+    if (!terrain || !terrain->terrainData) return;
+    const engine::Vector3 p = transform()->position();
+    const float ground = terrain->GetPosition().y + terrain->SampleHeight(p);
+    if (p.y < ground - kBelowGround) PutBackOnGround(ground);
+}
+
+// Flat on the ground where it went through, and without its body, as it would lie once settled.
+void SceneItemControl::PutBackOnGround(float ground) {
+    engine::Transform* t = transform();
+    engine::Log::Warning("SceneItemControl: {} fell through the ground at {:.1f} {:.1f}; put back on it",
+                         gameObject()->name, t->position().x, t->position().z);
+    const auto* box = GetComponent<engine::BoxCollider>();
+    const float lift = box ? box->size().y * 0.5f - box->center().y : 0.0f;
+    t->SetPosition({t->position().x, ground + lift, t->position().z});
+    t->SetLocalEulerAngles({0.0f, t->eulerAngles().y, 0.0f});
+    Destroy(GetComponent<engine::Rigidbody>());
 }
 
 void SceneItemControl::RigidbodySleep() {

@@ -20,6 +20,8 @@ public:
 
     static constexpr float kTriggerRadius = 5.0f;
     static constexpr float kSettleSeconds = 10.0f;
+    // How far under the terrain a falling item may get before it is put back on top.
+    static constexpr float kBelowGround = 2.0f;
     static constexpr const char* kPickUpSoundPath = "Sounds/prop/getProp";
     static constexpr const char* kTemplateFolder = "Prefabs/ItemPrefab/";
 
@@ -49,9 +51,11 @@ public:
     static std::string TemplatePath(SceneItemType type, const std::string& name);
 
     void Start() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 
 private:
     bool MayShowIcon() const;
+    void PutBackOnGround(float ground);
 };

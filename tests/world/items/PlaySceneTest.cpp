@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "bat/Save.pb.h"
 #include "content/Content.h"
+#include "data/UserDataControl.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Terrain.h"
 #include "player/PlayerInfo.h"
 #include "tests/support/EngineTest.h"
+#include "world/LooseItemBuilder.h"
 #include "world/MySceneManager.h"
 #include "world/SceneItemDropOut.h"
 #include "world/SceneItemThrowout.h"
@@ -25,6 +31,46 @@ TEST_F(PlaySceneTest, HoldsTheWorldItemServicesWithTheThrowPointOnThePlayersHead
     ASSERT_NE(SceneItemThrowout::mInstance, nullptr);
     ASSERT_NE(PlayerInfo::mInstance, nullptr);
     EXPECT_EQ(SceneItemThrowout::mInstance->transform()->parent(), PlayerInfo::mInstance->Head->transform());
+}
+
+// Thrown items reach the ground and stay on it, even when one goes through the terrain: two in
+// the air at once in the farmyard, and one that starts under the surface south of the farm.
+TEST_F(PlaySceneTest, ThrownItemsComeToRestOnTheGround) {
+    content::RegisterAll();
+    engine::SceneManager::LoadScene("PlayerInfo");
+    if (!UserDataControl::mInstance)
+        engine::GameObject::Create("UserDataControl")->AddComponent<UserDataControl>();
+    for (int i = 0; i < 120 && !UserDataControl::isExcelLoad; ++i) Step();
+    ASSERT_TRUE(UserDataControl::isExcelLoad);
+    const auto* terrain = engine::Terrain::activeTerrain();
+    ASSERT_NE(terrain, nullptr);
+    struct Throw {
+        int id;
+        const char* name;
+        engine::Vector3 from;
+    };
+    const Throw throws[] = {{500101, "Flashlight", {-272.0f, 19.6f, -326.0f}},
+                            {500605, "Torch", {-272.0f, 19.6f, -330.0f}},
+                            {500101, "Flashlight", {-262.0f, 12.0f, -348.0f}}};
+    std::vector<engine::GameObject*> items;
+    ProtoData::BagItem stack;
+    stack.set_number(1);
+    for (const auto& t : throws) {
+        items.push_back(LooseItemBuilder::Build(t.id, SceneItemType::tool, stack, t.from,
+                                                engine::Math::Identity, {0.0f, 0.0f, 5.0f}));
+        ASSERT_NE(items.back(), nullptr) << t.name;
+        Step();
+    }
+    StepSeconds(3.0f);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto p = items[i]->transform()->position();
+        const float ground = terrain->GetPosition().y + terrain->SampleHeight(p);
+        EXPECT_NEAR(p.y, ground + 0.1f, 0.25f) << throws[i].name << " thrown from z " << throws[i].from.z;
+        const auto* body = items[i]->GetComponent<engine::Rigidbody>();
+        if (body) {
+            EXPECT_LT(std::abs(body->velocity().y), 0.05f) << throws[i].name;
+        }
+    }
 }
 
 }  // namespace
