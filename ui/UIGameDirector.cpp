@@ -116,6 +116,8 @@ void UIGameDirector::SetCanvasMode(const std::string& name) {
     } else if (name == "Canvas-main") {
         curUIModle = UIModle::main;
         Show(shortCutCanvas, true);
+        // The bar's cells act by the bag's mode; the campfire or NPC screen's mode would leave them dead.
+        SetBagModle(BagModle::bag);
         Show(pickUpItemLabelObj, true);
         Show(CrosshairSpriteObj, true);
         if (PlayerIsDriving())

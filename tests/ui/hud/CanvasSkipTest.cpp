@@ -19,7 +19,7 @@ struct SkipCase {
 
 const SkipCase kCases[] = {
     {"Canvas-bag", UIModle::bag, true, {"Canvas-bag", "Canvas-main"}, BagModle::bag},
-    {"Canvas-main", UIModle::main, true, {"Canvas-main"}, BagModle::shortedit},
+    {"Canvas-main", UIModle::main, true, {"Canvas-main"}, BagModle::bag},
     {"Canvas-map", UIModle::map, true, {"Canvas-map"}, BagModle::shortedit},
     {"Canvas-locker", UIModle::locker, false, {"Canvas-locker"}, BagModle::shortedit},
     {"Canvas-menu", UIModle::menu, false, {"Canvas-menu"}, BagModle::shortedit},
