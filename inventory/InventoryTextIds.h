@@ -39,13 +39,19 @@ inline constexpr int kImmunity = 20017;
 inline constexpr int kHunger = 20018;
 inline constexpr int kThirst = 20019;
 inline constexpr int kStale = 20020;
+// The NPC screen's tabs and buttons.
+inline constexpr int kNpcTalk = 21600;
+inline constexpr int kNpcCraft = 21601;
+inline constexpr int kNpcGive = 21602;
+inline constexpr int kNpcMake = 21603;
+inline constexpr int kNpcHandOver = 21604;
 // The notebook's locked recipe browser.
 inline constexpr int kRecipesLocked = 20025;
 
 inline constexpr std::array kInventoryTextIds = {
-    kTabItems, kDismantle, kTabCrafting, kMake,          kThrow,        kShortcuts, kCook,
-    kNotebook, kTabIntro,  kTabLetters,  kTabRecipes,    kWeapons,      kTools,     kMaterials,
-    kOthers,   kUnlock,    kAnyBerry,    kNotebookIntro, kLocker,       kBag,       kClose,
-    kBack,     kUse,       kEquip,       kUnload,        kGot,          kNoEquip,   kHealth,
-    kImmunity, kHunger,    kThirst,      kStale,         kRecipesLocked};
+    kTabItems,      kDismantle,     kTabCrafting, kMake,    kThrow,    kShortcuts,  kCook,   kNotebook,
+    kTabIntro,      kTabLetters,    kTabRecipes,  kWeapons, kTools,    kMaterials,  kOthers, kUnlock,
+    kAnyBerry,      kNotebookIntro, kLocker,      kBag,     kClose,    kBack,       kUse,    kEquip,
+    kUnload,        kGot,           kNoEquip,     kHealth,  kImmunity, kHunger,     kThirst, kStale,
+    kRecipesLocked, kNpcTalk,       kNpcCraft,    kNpcGive, kNpcMake,  kNpcHandOver};
 }  // namespace InventoryTextIds

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
 #include "inventory/BagItemPrefab.h"
+#include "inventory/InventoryTextIds.h"
 #include "inventory/UINPCDirector.h"
 #include "ui/UIGameDirector.h"
 
@@ -32,13 +33,6 @@ const engine::Color kInner{0.0f, 0.0f, 0.0f, 0.3f};
 const engine::Color kButton{0.25f, 0.3f, 0.35f, 0.95f};
 const engine::Color kConfirm{0.2f, 0.55f, 0.3f, 0.95f};
 const engine::Color kWhite{1, 1, 1, 1};
-
-constexpr int kTalkText = 21600;
-constexpr int kCraftText = 21601;
-constexpr int kGiveText = 21602;
-constexpr int kMakeText = 21603;
-constexpr int kHandOverText = 21604;
-constexpr int kCloseText = 21206;
 
 constexpr float kCellStep = 88.0f;
 
@@ -105,8 +99,8 @@ void BuildCraftPage(UINPCDirector& d, GameObject* trade) {
     d.introT = content::ui::MakeLabel(intro->gameObject(), "IntroText", {kTop, {0, -230}, {265, 150}}, "", 16,
                                       kWhite);
     engine::Ref<UINPCDirector> director(&d);
-    content::ui::MakeTextButton(intro->gameObject(), "SynthesisBtn", {kBottom, {0, 20}, {160, 56}}, kMakeText,
-                                kConfirm)
+    content::ui::MakeTextButton(intro->gameObject(), "SynthesisBtn", {kBottom, {0, 20}, {160, 56}},
+                                InventoryTextIds::kNpcMake, kConfirm)
         ->onClick.AddListener([director] {
             if (director) director->OnBtnClick_Systenesis();
         });
@@ -120,7 +114,7 @@ void BuildGivePage(UINPCDirector& d, GameObject* trade) {
     d.tmpBagGrid = CellGrid(tray->gameObject(), "TmpBagGrid", {kTopLeft, {0, 0}, {4 * kCellStep + 8, 96}}, 4);
     engine::Ref<UINPCDirector> director(&d);
     content::ui::MakeTextButton(page, "UpBtn", {kTopLeft, {4 * kCellStep + 40, -30}, {200, 56}},
-                                kHandOverText, kConfirm)
+                                InventoryTextIds::kNpcHandOver, kConfirm)
         ->onClick.AddListener([director] {
             if (director) director->OnUpBtnPressed();
         });
@@ -147,15 +141,18 @@ void BuildTradePage(UINPCDirector& d, GameObject* canvas) {
 
 void BuildTabs(UINPCDirector& d, GameObject* canvas) {
     engine::Ref<UINPCDirector> director(&d);
-    content::ui::MakeTextButton(canvas, "HandbookBtn", {kTopLeft, {20, -16}, {160, 56}}, kCraftText, kButton)
+    content::ui::MakeTextButton(canvas, "HandbookBtn", {kTopLeft, {20, -16}, {160, 56}},
+                                InventoryTextIds::kNpcCraft, kButton)
         ->onClick.AddListener([director] {
             if (director) director->OnBtnClick_Handbook();
         });
-    content::ui::MakeTextButton(canvas, "InventoryBtn", {kTopLeft, {200, -16}, {160, 56}}, kGiveText, kButton)
+    content::ui::MakeTextButton(canvas, "InventoryBtn", {kTopLeft, {200, -16}, {160, 56}},
+                                InventoryTextIds::kNpcGive, kButton)
         ->onClick.AddListener([director] {
             if (director) director->OnBtnClick_Inventory();
         });
-    content::ui::MakeTextButton(canvas, "CloseBtn", {kTopRight, {-16, -16}, {120, 56}}, kCloseText, kButton)
+    content::ui::MakeTextButton(canvas, "CloseBtn", {kTopRight, {-16, -16}, {120, 56}},
+                                InventoryTextIds::kClose, kButton)
         ->onClick.AddListener([] {
             if (UIGameDirector::mInstance) UIGameDirector::mInstance->ToMainView();
         });
@@ -167,8 +164,8 @@ void BuildNPCButton(UINPCDirector& d) {
     if (!main) return;
     auto* node = content::ui::MakeNode(main, "NPCUINode", {kCentre, {0, 0}, {0, 0}});
     d.NPCUINodeObj = node;
-    auto* button =
-        content::ui::MakeTextButton(node, "NPCBtn", {kCentre, {0, 0}, {120, 48}}, kTalkText, kConfirm);
+    auto* button = content::ui::MakeTextButton(node, "NPCBtn", {kCentre, {0, 0}, {120, 48}},
+                                               InventoryTextIds::kNpcTalk, kConfirm);
     button->gameObject()->AddComponent<NPCUI>();
     button->onClick.AddListener([] {
         if (UIGameDirector::mInstance) UIGameDirector::mInstance->ToNPCView();
