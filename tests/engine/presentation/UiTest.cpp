@@ -209,6 +209,34 @@ TEST_F(UiTest, ToggleGroupKeepsExactlyOneOn) {
     EXPECT_FALSE(tabs[0]->isOn());
 }
 
+// A chosen cell shows its mark however it was switched: a press, code, or its group turning it off.
+TEST_F(UiTest, ToggleMarkFollowsIsOn) {
+    auto* canvas = MakeCanvas("Canvas-bag");
+    auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    std::vector<Toggle*> cells;
+    std::vector<Image*> marks;
+    for (int i = 0; i < 2; ++i) {
+        auto* t = Widget<Toggle>(canvas, "cell" + std::to_string(i), {100.0f + 100 * i, 300}, {80, 80});
+        auto* mark = Widget(t, "Chosen", {40, 40}, {80, 80});
+        mark->raycastTarget = false;
+        t->SetGraphic(mark);  // toggles start on
+        EXPECT_TRUE(mark->enabled());
+        t->SetIsOnWithoutNotify(false);
+        t->SetGroup(group);
+        cells.push_back(t);
+        marks.push_back(mark);
+    }
+    EXPECT_FALSE(marks[0]->enabled());
+    EventSystem::Click({100, 300});
+    EXPECT_TRUE(marks[0]->enabled());
+    cells[1]->SetIsOn(true);
+    EXPECT_FALSE(marks[0]->enabled());
+    EXPECT_TRUE(marks[1]->enabled());
+    group->SetAllTogglesOff(false);
+    EXPECT_FALSE(marks[1]->enabled());
+}
+
 TEST_F(UiTest, SliderInputFieldScrollAndGrid) {
     auto* canvas = MakeCanvas("Canvas-menu");
     auto* slider = Widget<Slider>(canvas, "sound", {300, 300}, {200, 20});
