@@ -86,4 +86,31 @@ TEST(UiTextTest, ChineseTextIsLaidOutWithTheCjkFont) {
     ImGui::DestroyContext();
 }
 
+// English wraps between words: a word that does not fit goes to the next line whole.
+TEST(UiTextTest, LatinWordsWrapWhole) {
+    ImGui::CreateContext();
+    engine::UiFont font;
+    ASSERT_TRUE(font.Build());
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1136, 640);
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ImGui::NewFrame();
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    engine::UiPainter painter(*list, *font.font(), nullptr, 640.0f);
+    // Room for "xxxx xx": cut by characters, the first line would hold six x.
+    const char* fits = "xxxx xx";
+    const float width = font.font()->CalcTextSizeA(20.0f, 1e9f, 0.0f, fits, fits + 7).x;
+    const int before = list->VtxBuffer.Size;
+    painter.PaintText("xxxx xxxx", {0, 0, width, 100}, {1, 1, 1, 1}, 20.0f, false);
+    int top = 0, all = 0;
+    for (int v = before; v < list->VtxBuffer.Size; ++v, ++all)
+        if (list->VtxBuffer[v].pos.y < 50.0f) ++top;
+    EXPECT_EQ(all, 4 * 8) << "a quad for each x";
+    EXPECT_EQ(top, 4 * 4) << "the second word starts the second line";
+    ImGui::EndFrame();
+    ImGui::DestroyContext();
+}
+
 }  // namespace
