@@ -60,6 +60,16 @@ TEST(GlyphSetTest, CollectsTheCharactersOfTheTexts) {
 }
 
 // The text path of the interface, without a GPU: ImGui's atlas is built on the CPU.
+ImDrawList* BeginCpuFrame() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1136, 640);
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ImGui::NewFrame();
+    return ImGui::GetBackgroundDrawList();
+}
+
 TEST(UiTextTest, ChineseTextIsLaidOutWithTheCjkFont) {
     ImGui::CreateContext();
     engine::UiFont font;
@@ -69,13 +79,7 @@ TEST(UiTextTest, ChineseTextIsLaidOutWithTheCjkFont) {
     for (ImWchar c : {0x751F, 0x547D}) EXPECT_NE(font.font()->FindGlyphNoFallback(c), nullptr);
     EXPECT_EQ(font.font()->FindGlyphNoFallback(0x5929), nullptr);  // 天, not used yet
 
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(1136, 640);
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    ImGui::NewFrame();
-    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    ImDrawList* list = BeginCpuFrame();
     engine::UiPainter painter(*list, *font.font(), &font.glyphs(), 640.0f);
     painter.PaintText("<color=#ff0000>生命</color>第1天", {0, 0, 400, 40}, {1, 1, 1, 1}, 24.0f);
     EXPECT_GE(list->VtxBuffer.Size, 4 * 5) << "a quad for each of the five characters";
@@ -91,13 +95,7 @@ TEST(UiTextTest, LatinWordsWrapWhole) {
     ImGui::CreateContext();
     engine::UiFont font;
     ASSERT_TRUE(font.Build());
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(1136, 640);
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    ImGui::NewFrame();
-    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    ImDrawList* list = BeginCpuFrame();
     engine::UiPainter painter(*list, *font.font(), nullptr, 640.0f);
     // Room for "xxxx xx": cut by characters, the first line would hold six x.
     const char* fits = "xxxx xx";
