@@ -290,6 +290,34 @@ TEST_F(UiTest, SliderInputFieldScrollAndGrid) {
     EXPECT_EQ(content->anchoredPosition, Vector2(0, 0));
 }
 
+// Scrolling a list drags the cell under the finger along with it: that release is no tap, while a
+// tap that trembles a little still is one.
+TEST_F(UiTest, ADragThatScrollsIsNoTap) {
+    auto* canvas = MakeCanvas("Canvas-locker");
+    auto* view = Widget<ScrollRect>(canvas, "view", {300, 300}, {330, 200});
+    view->horizontal = false;
+    auto* content = GameObject::Create("content")->AddComponent<RectTransform>();
+    content->transform()->SetParent(view->transform(), false);
+    content->anchorMin = content->anchorMax = content->pivot = {0, 1};
+    content->sizeDelta = {330, 600};
+    view->content = content;
+    std::vector<std::string> clicks;
+    CountingButton(content, "cell", {100, 480}, {100, 90}, clicks);  // at 235, 280 on the screen
+    Step();
+
+    EventSystem::PointerDown(0, {235, 280});
+    EventSystem::PointerMove(0, {235, 310});
+    EventSystem::PointerMove(0, {235, 340});
+    EventSystem::PointerUp(0, {235, 340});
+    EXPECT_LT(view->verticalNormalizedPosition(), 1.0f) << "the list scrolled";
+    EXPECT_TRUE(clicks.empty());
+
+    EventSystem::PointerDown(0, {235, 340});
+    EventSystem::PointerMove(0, {238, 343});
+    EventSystem::PointerUp(0, {238, 343});
+    EXPECT_EQ(clicks, std::vector<std::string>{"cell"});
+}
+
 TEST_F(UiTest, JoystickAndPadReportThroughTheirEvents) {
     auto* canvas = MakeCanvas("Canvas-main");
     auto* stick = Widget<TouchJoystick>(canvas, "joystick", {150, 150}, {200, 200});
