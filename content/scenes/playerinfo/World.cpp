@@ -264,10 +264,12 @@ void BuildSpawning(const WorldMap& map) {
     }
 }
 
-// Marker objects where later parts of the game put the player, the NPCs and the letters.
+// Marker objects where later parts of the game put the player, the NPCs, the letters and the
+// campfires of the scene.
 void BuildPlaces(const WorldMap& map) {
     auto* npcs = GameObject::Create("NPCPlaces")->transform();
     auto* letters = GameObject::Create("LetterSpots")->transform();
+    auto* campfires = GameObject::Create("StaticCampfires")->transform();
     std::map<std::string, GameObject*> spots;
     for (const auto& p : map.places) {
         if (p.kind == "Start") {
@@ -288,6 +290,10 @@ void BuildPlaces(const WorldMap& map) {
             } else {
                 Child(spot->transform(), "Point")->transform()->SetPosition(p.position);
             }
+        } else if (p.kind == "Campfire") {
+            auto* go = Child(campfires, p.id);
+            go->transform()->SetPosition(p.position);
+            go->transform()->SetEulerAngles({0.0f, p.yaw, 0.0f});
         } else if (p.kind == "Radiation") {
             auto* go = GameObject::Create("AreaRadiationParent");
             go->transform()->SetPosition(p.position);
