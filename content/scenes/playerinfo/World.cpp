@@ -55,11 +55,13 @@ void Show(GameObject* go, PrimitiveType mesh, const Color& color) {
     r->SetSharedMaterial(Paint(color));
 }
 
-// A solid, drawn box under `parent`, its centre at `centre` in the parent's space.
+// A solid, drawn box under `parent`, its centre at `centre` in the parent's space. Buildings are
+// obstacles that regrowth plants no tree on.
 GameObject* Block(Transform* parent, const std::string& name, const Vector3& centre, const Vector3& size,
                   const Color& color, const char* tag = "Build") {
     auto* go = Child(parent, name, centre);
     go->tag = tag;
+    go->layer = engine::LayerMask::NameToLayer("AvoidObstacle");
     go->transform()->SetLocalScale(size);
     go->AddComponent<engine::BoxCollider>();
     Show(go, PrimitiveType::Cube, color);
@@ -99,6 +101,7 @@ void BuildLadder(Transform* t, const WorldMap::Building& b, int index) {
     const float h = b.size.y + 0.3f;
     auto* ladder = Child(t, fmt::format("Ladder_{}", index), {b.size.x * 0.5f + 0.45f, 0.0f, 0.0f});
     ladder->tag = "Ladder";
+    ladder->layer = engine::LayerMask::NameToLayer("AvoidObstacle");
     auto* trigger = ladder->AddComponent<engine::BoxCollider>();
     trigger->SetIsTrigger(true);
     trigger->SetSize({0.8f, h + 1.2f, 1.0f});

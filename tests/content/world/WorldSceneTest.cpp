@@ -106,12 +106,15 @@ TEST_F(WorldSceneTest, WaterIsATriggerNamedWaterWithItsSurfaceAtTwelve) {
 }
 
 TEST_F(WorldSceneTest, BuildingsAreWalkableDrawnBoxesWithLaddersToTheirRoofs) {
+    const int avoid = engine::LayerMask::NameToLayer("AvoidObstacle");
     int pieces = 0, ladders = 0;
     for (auto* area : Children("Buildings"))
         for (int b = 0; b < area->transform()->childCount(); ++b) {
             auto* building = area->transform()->GetChild(b);
             for (int i = 0; i < building->childCount(); ++i) {
                 auto* part = building->GetChild(i)->gameObject();
+                // Regrowth's ray from the top meets an obstacle, never a roof to plant on.
+                EXPECT_EQ(part->layer, avoid) << part->name;
                 if (part->tag == "Ladder") {
                     ++ladders;
                     auto* c = part->GetComponent<engine::BoxCollider>();
@@ -125,7 +128,6 @@ TEST_F(WorldSceneTest, BuildingsAreWalkableDrawnBoxesWithLaddersToTheirRoofs) {
                 }
                 ++pieces;
                 EXPECT_EQ(part->tag, "Build") << part->name;
-                EXPECT_EQ(part->layer, engine::LayerMask::Default) << part->name;
                 EXPECT_NE(part->GetComponent<engine::BoxCollider>(), nullptr) << part->name;
                 EXPECT_NE(part->GetComponent<engine::MeshRenderer>(), nullptr) << part->name;
             }
