@@ -208,7 +208,7 @@ void SceneBatch::AddParticles(const ParticleSystem& ps, const Vector3& eye) {
         return;
     }
     const float life = std::max(ps.startLifetime, 0.01f);
-    // Long enough to read as a falling drop, whatever the speed.
+    // A streak is as long as its particle moves in a few hundredths of a second.
     const Vector3 tail = ps.startVelocity * kStreakSeconds;
     for (int i = 0; i < ps.maxParticles; ++i) {
         const Vector3 born =
