@@ -53,7 +53,8 @@ constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kBottom{0.5f, 0.0f}, kBottomRight
 constexpr engine::Vector2 kLeft{0.0f, 0.5f};
 
 const Color kBackdrop{0.06f, 0.07f, 0.06f, 1.0f};
-const Color kPanel{0.08f, 0.08f, 0.1f, 0.92f};
+// Dialogs are nearly opaque, so the screen under them does not read through their text.
+const Color kPanel{0.08f, 0.08f, 0.1f, 0.97f};
 const Color kButton{0.25f, 0.3f, 0.35f, 0.95f};
 const Color kConfirm{0.2f, 0.55f, 0.3f, 0.95f};
 const Color kDanger{0.6f, 0.2f, 0.2f, 0.95f};
