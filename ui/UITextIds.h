@@ -29,6 +29,8 @@ inline constexpr int kGetOutCarBtn = 21521;
 inline constexpr int kGasBtn = 21522;
 inline constexpr int kBrakeBtn = 21523;
 inline constexpr int kReverseBtn = 21524;
+// The 04:00 countdown's node.
+inline constexpr int kCountdownText = 21525;
 
 inline constexpr int kNameTheGameFile = 20023;
 inline constexpr int kExitWithoutSaving = 20024;
@@ -83,6 +85,7 @@ inline constexpr std::array kUITextIds = {kGameSaved,
                                           kGasBtn,
                                           kBrakeBtn,
                                           kReverseBtn,
+                                          kCountdownText,
                                           kHungryTip,
                                           kThirstyTip,
                                           kImmunityLowTip,

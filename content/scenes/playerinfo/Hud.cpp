@@ -117,6 +117,9 @@ void BuildCentre(UIGameDirector& d, GameObject* main) {
     d.cutdownNode = Hidden(
         content::ui::MakeImage(main, "CountdownNode", {kTop, {0, -74}, {260, 40}}, {0.6f, 0.1f, 0.1f, 0.8f})
             ->gameObject());
+    // The refresh panel follows it.
+    content::ui::MakeTextLabel(d.cutdownNode, "Text", {kCentre, {0, 0}, {250, 36}}, UITextIds::kCountdownText,
+                               20, kWhite);
 }
 
 void BuildActions(UIGameDirector& d, GameObject* main) {

@@ -5,9 +5,11 @@
 #include "data/LanguageSeting.h"
 #include "data/LocalLanguage.h"
 #include "engine/Engine.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/ScreenCheck.h"
 #include "tests/ui/flow/FlowTest.h"
@@ -110,6 +112,18 @@ TEST_F(ScreensOnScreenTest, InterludeLoadingMenuAndDeathScreensFit) {
     hud->UIAction_Normal();
     hud->ShowCarOnBtn(true);
     ExpectShownButtonsLabelled("car offered");
+    // A value of seven digits and a point stays clear of its bar's warning mark.
+    for (const char* bar : {"HPBar", "HungerBar", "ThirstBar", "ImmunityBar"}) {
+        auto* node = engine::GameObject::Find(std::string("/Canvas-main/") + bar);
+        ASSERT_NE(node, nullptr) << bar;
+        auto value = node->transform()->Find("Value")->GetComponent<engine::RectTransform>()->CanvasRect();
+        auto mark = node->transform()->Find("Warning")->GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_TRUE(value.x >= mark.xMax() || value.xMax() <= mark.x) << bar;
+    }
+    hud->cutdownNode->SetActive(true);
+    ExpectNoMissingTextShown("countdown");
+    EXPECT_FALSE(hud->cutdownNode->GetComponentInChildren<engine::Text>()->text.empty());
+    hud->cutdownNode->SetActive(false);
     hud->ToDieView();
     EXPECT_GT(ExpectShownGraphicsOnScreen("death"), 10);
     ExpectShownButtonsLabelled("death");
