@@ -149,7 +149,8 @@ void BuildActions(UIGameDirector& d, GameObject* main) {
                                 {0.7f, 0.2f, 0.2f, 0.9f});
     content::ui::MakeTextButton(car, "BackBtn", {kBottomRight, {-140, 120}, {120, 70}},
                                 UITextIds::kReverseBtn, kButton);
-    auto* oil = content::ui::MakeBar(car, "OilGauge", {kBottomRight, {0, 220}, {200, 16}},
+    // Clear of the leave-car button above it.
+    auto* oil = content::ui::MakeBar(car, "OilGauge", {kBottomRight, {0, 200}, {200, 16}},
                                      {0.9f, 0.75f, 0.2f, 1}, 1.0f);
     auto* slider = oil->transform()->parent()->gameObject()->AddComponent<engine::Slider>();
     slider->interactable = false;

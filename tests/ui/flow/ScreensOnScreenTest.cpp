@@ -108,6 +108,12 @@ TEST_F(ScreensOnScreenTest, InterludeLoadingMenuAndDeathScreensFit) {
     hud->UIAction_Car();
     hud->CarUI_On();
     ExpectShownButtonsLabelled("driving");
+    {
+        auto gauge = hud->CarOilSlider->GetComponent<engine::RectTransform>()->CanvasRect();
+        auto leave = hud->CarOffBtn->GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_TRUE(gauge.y >= leave.yMax() || gauge.yMax() <= leave.y)
+            << "the fuel gauge under the leave button";
+    }
     hud->CarUI_Off();
     hud->UIAction_Normal();
     hud->ShowCarOnBtn(true);
