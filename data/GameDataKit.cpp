@@ -222,7 +222,17 @@ void GameDataKit::DeleteGameFilePrefs(int index) {
 }
 
 int GameDataKit::GetAllGamefileIndex() {
-    return Prefs::GetInt("AllGamefileIndex", 0);
+    int handedOut = Prefs::GetInt("AllGamefileIndex", 0);
+    if (!Store()) return handedOut;
+    // The counter lives in the key-value store, which a damaged file empties: a new game must still
+    // never take the index of a game file the directory holds.
+    for (const auto& [index, file] : GetGameFileDic()) {
+        if (index <= handedOut) continue;
+        Log::Warning("GameDataKit: game file {} is stored beyond the count of {}; counting from it", index,
+                     handedOut);
+        handedOut = index;
+    }
+    return handedOut;
 }
 void GameDataKit::SetAllGamefileIndex() {
     Prefs::SetInt("AllGamefileIndex", ClampedSum(GetAllGamefileIndex(), 1));
