@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "bat/RecordText.h"
 #include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "data/TmpData.h"
@@ -527,20 +528,15 @@ void UIBagDirector::CheckRestoredRecords() {
 }
 
 void UIBagDirector::NewGameAddPurchaseData() {
-    const std::string& content = TmpData::mInstance->data->content();
-    size_t start = 0;
     int i = 0;
-    for (size_t end = content.find(';'); end != std::string::npos; end = content.find(';', start)) {
-        const std::string entry = content.substr(start, end - start);
-        start = end + 1;
-        const auto comma = entry.find(',');
-        const auto count = comma == std::string::npos ? std::nullopt : ParseInt(entry.substr(0, comma));
-        if (!count || *count <= 0) {
-            engine::Log::Warning("UIBagDirector: starting pack entry \"{}\" is not a count and an id", entry);
+    for (const auto& entry : RecordText::ReadEntryList(TmpData::mInstance->data->content())) {
+        if (entry.Count <= 0) {
+            engine::Log::Warning("UIBagDirector: starting pack entry of {} x {} gives nothing", entry.Count,
+                                 entry.ID);
             continue;
         }
-        auto stack = CreateBagItemByID(entry.substr(comma + 1));
-        stack->set_number(*count);
+        auto stack = CreateBagItemByID(entry.ID);
+        stack->set_number(entry.Count);
         stack->set_index_(i++);
         curBagItemList.push_back(stack);
     }
