@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "bat/RecordText.h"
 #include "data/GameDataKit.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Toggle.h"
 #include "inventory/BagItemPrefab.h"
 #include "inventory/GridCells.h"
-#include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/UIGameDirector.h"
 
@@ -265,7 +265,7 @@ SaveList<ProtoData::BagItem> UILockerDirector::ReadItemlist(const std::string& i
     SaveList<ProtoData::BagItem> items;
     std::set<int> taken;
     const auto& known = GameDataKit::GetAllItemDictionary();
-    for (const std::string& entry : RecordLists::SplitClosed(itemlist, ';')) {
+    for (const std::string& entry : RecordText::SplitClosed(itemlist, ';')) {
         const auto f = Fields(entry);
         auto item = std::make_shared<ProtoData::BagItem>();
         int index = 0, number = 0, durable = 0, clip = 0, fresh = 0;
