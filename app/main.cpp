@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
 
     ChooseFolders(line);
     GameConfigurate::Test = line.debugTools;
+    if (!line.language.empty()) GameConfigurate::Language = line.language;
     if (!line.scene.empty() && line.saveDir.empty()) UseFreshSaveFolder();
     content::RegisterAll();
 
