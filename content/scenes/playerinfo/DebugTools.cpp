@@ -9,6 +9,7 @@
 #include "debug/GUIForTest.h"
 #include "debug/GUITestBtnPrefab.h"
 #include "debug/ShowDebugInfo.h"
+#include "debug/Test.h"
 #include "debug/TestUIDirector.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -168,6 +169,8 @@ void BuildDebugTools() {
     if (!GameConfigurate::Test) return;
     BuildCheatCanvas();
     engine::GameObject::Create("GMOnGUI")->AddComponent<GMOnGUI>();
+    // Logs a message before and after a write and read, a check of the record machinery.
+    engine::GameObject::Create("Test")->AddComponent<::Test>();
 
     auto* canvas = content::ui::MakeCanvas("Canvas-debug", 45);
     auto* info = canvas->AddComponent<ShowDebugInfo>();

@@ -10,10 +10,12 @@
 #include "player/PlayerInfo.h"
 #include "tests/ui/flow/FlowTest.h"
 #include "ui/LoadingDirector.h"
+#include "ui/RefreshPanelFadeIn.h"
 #include "ui/UIDieDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIMenuDirector.h"
 #include "ui/UIShamLoadingDirector.h"
+#include "world/UIRefreshDirector.h"
 
 namespace {
 
@@ -135,6 +137,18 @@ TEST_F(PlaySavingTest, ANewGameFileIsNamedBeforeItsFirstSave) {
     ASSERT_EQ(StoredDirectory().unit_size(), 1);
     EXPECT_EQ(StoredDirectory().unit(0).filename(), "farm");
     EXPECT_EQ(StoredDirectory().unit(0).index_(), 4);
+}
+
+// The refresh panel that is up while the game saves (the 04:00 one) ends on the saved text.
+TEST_F(PlaySavingTest, ASaveWritesItsLineOnTheRefreshPanel) {
+    WriteGameSystem(400);
+    WriteDirectory({Entry(1, false)});
+    Play();
+    UIRefreshDirector::mInstance->ShowRefreshPanel();
+    Step();
+    ASSERT_NE(RefreshPanelFadeIn::mInstance, nullptr);
+    ASSERT_TRUE(GameSaveDirector::mInstance->SaveDataAfterSeconds());
+    EXPECT_EQ(RefreshPanelFadeIn::mInstance->T->text, LanguageSeting::GetString(1025));
 }
 
 // A save that cannot be written: the overlay returns to the main screen with a tip, and save and
