@@ -8,10 +8,33 @@
 
 namespace {
 
-bool ParseInt(std::string_view text, int& value) {
+template <typename T>
+bool ParseNumber(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseInt(std::string_view text, int& value) {
+    return ParseNumber(text, value);
+}
+
+std::vector<std::string_view> Fields(std::string_view entry) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    for (size_t comma = entry.find(','); comma != std::string_view::npos; comma = entry.find(',', start)) {
+        fields.push_back(entry.substr(start, comma - start));
+        start = comma + 1;
+    }
+    fields.push_back(entry.substr(start));
+    return fields;
+}
+
+// The shortest text that reads back as the same float.
+std::string ShortestFloat(float value) {
+    char buffer[32];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, ptr) : "0";
 }
 
 std::string_view Trim(std::string_view text) {
@@ -101,6 +124,33 @@ int RecordText::ReadSideEffect(std::string_view text) {
         return 0;
     }
     return value;
+}
+
+std::optional<ProtoData::BagItem> RecordText::ReadLockerEntry(std::string_view entry) {
+    const auto f = Fields(entry);
+    if (f.size() != 9) return std::nullopt;
+    int index = 0, number = 0, durable = 0, clip = 0, fresh = 0;
+    float weight = 0;
+    if (!ParseNumber(f[0], index) || !ParseNumber(f[4], number) || !ParseNumber(f[5], durable) ||
+        !ParseNumber(f[6], clip) || !ParseNumber(f[7], fresh) || !ParseNumber(f[8], weight))
+        return std::nullopt;
+    ProtoData::BagItem stack;
+    stack.set_index_(index);
+    stack.set_id(std::string(f[1]));
+    stack.set_name(std::string(f[2]));
+    stack.set_type(std::string(f[3]));
+    stack.set_number(number);
+    stack.set_durable(durable);
+    stack.set_clip(clip);
+    stack.set_fresh(fresh);
+    stack.set_weight(weight);
+    return stack;
+}
+
+std::string RecordText::WriteLockerEntry(const ProtoData::BagItem& s) {
+    return std::to_string(s.index_()) + "," + s.id() + "," + s.name() + "," + s.type() + "," +
+           std::to_string(s.number()) + "," + std::to_string(s.durable()) + "," + std::to_string(s.clip()) +
+           "," + std::to_string(s.fresh()) + "," + ShortestFloat(s.weight()) + ";";
 }
 
 std::string RecordText::DismantleKey(const std::string& type, const std::string& id, int fresh,

@@ -3,11 +3,13 @@
 // separator, the last one included; whatever follows the last separator is ignored, so "a;b"
 // holds only "a". Elements are not trimmed.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bat/RecipeEntry.h"
+#include "bat/Save.pb.h"
 
 class RecordText {
 public:
@@ -35,6 +37,12 @@ public:
 
     // A food's immunity change; a text that is not an integer reads as 0, with a warning.
     static int ReadSideEffect(std::string_view text);
+
+    // One stack of a locker's stored content: Index, ID, Name, Type, Number, Durable, Clip, Fresh
+    // and Weight joined by ","; the content is these entries each closed by ";". None unless the
+    // entry has exactly the nine fields and its numbers read.
+    static std::optional<ProtoData::BagItem> ReadLockerEntry(std::string_view entry);
+    static std::string WriteLockerEntry(const ProtoData::BagItem& stack);
 
     // The dismantling row of a bag stack: armour by its worn location, the six perishable foods by
     // their freshness (60 counts as stale here), anything else by its item id.

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
+#include "bat/RecordText.h"
 #include "creatures/NPCBase.h"
 #include "data/GameDataKit.h"
 #include "data/GameSaveDirector.h"
 #include "engine/Log.h"
-#include "inventory/RecordLists.h"
 #include "inventory/UINPCDirector.h"
 
 namespace {
@@ -41,7 +41,7 @@ NPCBase* NPCBag::Owner() {
 std::vector<NPCBag::MyItem> NPCBag::Parse(const std::string& text) {
     std::vector<MyItem> items;
     const auto& index = GameDataKit::GetAllItemDictionary();
-    for (const std::string& entry : RecordLists::SplitClosed(text, ';')) {
+    for (const std::string& entry : RecordText::SplitClosed(text, ';')) {
         const auto fields = Fields(entry);
         MyItem item;
         const char* fault = nullptr;

@@ -40,46 +40,6 @@ bool NeedStore(const char* operation) {
     return false;
 }
 
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-std::vector<std::string_view> SplitFields(std::string_view entry) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    for (size_t comma = entry.find(','); comma != std::string_view::npos; comma = entry.find(',', start)) {
-        fields.push_back(entry.substr(start, comma - start));
-        start = comma + 1;
-    }
-    fields.push_back(entry.substr(start));
-    return fields;
-}
-
-// One locker entry: Index, ID, Name, Type, Number, Durable, Clip, Fresh, Weight.
-std::shared_ptr<ProtoData::BagItem> ReadLockerEntry(std::string_view entry) {
-    auto f = SplitFields(entry);
-    if (f.size() != 9) return nullptr;
-    int index = 0, number = 0, durable = 0, clip = 0, fresh = 0;
-    float weight = 0;
-    if (!ParseNumber(f[0], index) || !ParseNumber(f[4], number) || !ParseNumber(f[5], durable) ||
-        !ParseNumber(f[6], clip) || !ParseNumber(f[7], fresh) || !ParseNumber(f[8], weight))
-        return nullptr;
-    auto item = std::make_shared<ProtoData::BagItem>();
-    item->set_index_(index);
-    item->set_id(std::string(f[1]));
-    item->set_name(std::string(f[2]));
-    item->set_type(std::string(f[3]));
-    item->set_number(number);
-    item->set_durable(durable);
-    item->set_clip(clip);
-    item->set_fresh(fresh);
-    item->set_weight(weight);
-    return item;
-}
-
 std::string ZombieKillKey() {
     int index = Store() ? Store()->mGameSystem.currentindex() : 0;
     return "ZombieKill_" + std::to_string(index);
@@ -222,7 +182,17 @@ void GameDataKit::DeleteGameFilePrefs(int index) {
 }
 
 int GameDataKit::GetAllGamefileIndex() {
-    return Prefs::GetInt("AllGamefileIndex", 0);
+    int handedOut = Prefs::GetInt("AllGamefileIndex", 0);
+    if (!Store()) return handedOut;
+    // The counter lives in the key-value store, which a damaged file empties: a new game must still
+    // never take the index of a game file the directory holds.
+    for (const auto& [index, file] : GetGameFileDic()) {
+        if (index <= handedOut) continue;
+        Log::Warning("GameDataKit: game file {} is stored beyond the count of {}; counting from it", index,
+                     handedOut);
+        handedOut = index;
+    }
+    return handedOut;
 }
 void GameDataKit::SetAllGamefileIndex() {
     Prefs::SetInt("AllGamefileIndex", ClampedSum(GetAllGamefileIndex(), 1));
@@ -256,8 +226,8 @@ SaveList<ProtoData::BagItem> GameDataKit::GetLockerBySpecialID(const std::string
         return items;
     }
     for (const auto& entry : RecordText::SplitClosed(it->second->data(), ';')) {
-        if (auto item = ReadLockerEntry(entry))
-            items.push_back(std::move(item));
+        if (auto item = RecordText::ReadLockerEntry(entry))
+            items.push_back(std::make_shared<ProtoData::BagItem>(std::move(*item)));
         else
             Log::Warning("GameDataKit: skipping the malformed locker entry \"{}\" of {}", entry, specialID);
     }

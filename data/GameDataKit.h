@@ -82,6 +82,8 @@ public:
     // and afflictions), so a new game that takes the index starts from their defaults.
     static void DeleteGameFilePrefs(int index);
 
+    // The highest game-file index handed out so far: the key-value counter, or the highest index
+    // of the directory when the counter has fallen behind it.
     static int GetAllGamefileIndex();
     static void SetAllGamefileIndex();
     static int GetAddGamefileCouut_Purchase();

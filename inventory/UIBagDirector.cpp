@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "bat/RecordText.h"
 #include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "data/TmpData.h"
@@ -527,20 +528,15 @@ void UIBagDirector::CheckRestoredRecords() {
 }
 
 void UIBagDirector::NewGameAddPurchaseData() {
-    const std::string& content = TmpData::mInstance->data->content();
-    size_t start = 0;
     int i = 0;
-    for (size_t end = content.find(';'); end != std::string::npos; end = content.find(';', start)) {
-        const std::string entry = content.substr(start, end - start);
-        start = end + 1;
-        const auto comma = entry.find(',');
-        const auto count = comma == std::string::npos ? std::nullopt : ParseInt(entry.substr(0, comma));
-        if (!count || *count <= 0) {
-            engine::Log::Warning("UIBagDirector: starting pack entry \"{}\" is not a count and an id", entry);
+    for (const auto& entry : RecordText::ReadEntryList(TmpData::mInstance->data->content())) {
+        if (entry.Count <= 0) {
+            engine::Log::Warning("UIBagDirector: starting pack entry of {} x {} gives nothing", entry.Count,
+                                 entry.ID);
             continue;
         }
-        auto stack = CreateBagItemByID(entry.substr(comma + 1));
-        stack->set_number(*count);
+        auto stack = CreateBagItemByID(entry.ID);
+        stack->set_number(entry.Count);
         stack->set_index_(i++);
         curBagItemList.push_back(stack);
     }
@@ -602,10 +598,9 @@ void UIBagDirector::AttributeTransfer_BagItemUse(const ProtoData::BagItem& _data
     if (_data.type() == "Food") {
         auto row = Find(FoodDictionary, _data.id());
         if (!row) return;
-        const auto side = ParseInt(row->sideeffect().empty() ? "0" : row->sideeffect());
-        if (!side)
-            engine::Log::Warning("UIBagDirector: food {} has a side effect that is no number", _data.id());
-        if (attributes) attributes->OnFoodUse(row->thirst(), row->hunger(), side.value_or(0));
+        if (attributes)
+            attributes->OnFoodUse(row->thirst(), row->hunger(),
+                                  RecordText::ReadSideEffect(row->sideeffect()));
         if (_data.fresh() < kFreshLine) {
             DeBuffControl* debuff = m_debuffControl ? m_debuffControl.get() : DeBuffControl::mInstance;
             if (debuff) debuff->StalenessFood();
@@ -622,21 +617,18 @@ void UIBagDirector::AttributeTransfer_BagItemUse(const ProtoData::BagItem& _data
 void UIBagDirector::AttributeTransfer_BagItemUser_DrugDebuff(const std::string& num_debuff) {
     DeBuffControl* debuff = DeBuffControl::mInstance;
     if (!debuff) return;
-    const size_t count = std::min<size_t>(num_debuff.size(), 5);
-    for (size_t i = 0; i < count; ++i) {
-        const char digit = num_debuff[i];
-        if (digit == '0' || digit == '\0') return;
-        switch (digit) {
-            case '1':
+    for (int code : RecordText::ReadCureCodes(num_debuff)) {
+        switch (code) {
+            case 1:
                 debuff->AllRemoveDebuff();
                 break;
-            case '2':
+            case 2:
                 debuff->FractureDamageRemove();
                 break;
-            case '3':
+            case 3:
                 debuff->BleedDamageRemove();
                 break;
-            case '4':
+            case 4:
                 debuff->DiseaseDamageRemove();
                 break;
             default:
@@ -1173,7 +1165,7 @@ void UIBagDirector::UpdateBagitemIntro() {
                          l2 + ":    <color=#A7CA41FF>" + std::to_string(row->immunity()) + "</color>";
     } else if (type == "Food") {
         if (auto row = Find(FoodDictionary, id)) {
-            const int side = ParseInt(row->sideeffect()).value_or(0);
+            const int side = RecordText::ReadSideEffect(row->sideeffect());
             if (side < 0) attributes = l2 + ":    <color=#A7CA41FF>" + std::to_string(side) + "</color>\n\n";
             attributes += l3 + ":      <color=#D17D31FF>" + std::to_string(row->hunger()) + "</color>\n\n" +
                           l4 + ":   <color=#00BFC8FF>" + std::to_string(row->thirst()) + "</color>\n\n";

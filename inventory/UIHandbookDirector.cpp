@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bat/RecordText.h"
 #include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "engine/Log.h"
@@ -17,7 +18,6 @@
 #include "inventory/HandbookPrefab.h"
 #include "inventory/IntroOnePrefab.h"
 #include "inventory/InventoryItemIds.h"
-#include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/PropLoadingBar.h"
 
@@ -78,7 +78,7 @@ void UIHandbookDirector::InitHandbookData() {
     for (const auto& stack : UIBagDirector::curBagItemList) {
         auto origin = handbookOriginDic.find(stack->id());
         if (origin == handbookOriginDic.end()) continue;
-        for (const std::string& id : RecordLists::SplitClosed(origin->second->targetlist(), ';'))
+        for (const std::string& id : RecordText::SplitClosed(origin->second->targetlist(), ';'))
             if (std::find(curHandbookTargetIDList.begin(), curHandbookTargetIDList.end(), id) ==
                 curHandbookTargetIDList.end())
                 curHandbookTargetIDList.push_back(id);
@@ -158,15 +158,15 @@ void UIHandbookDirector::IntroModel_one(const std::string& s) {
     if (introNode_one) introNode_one->SetActive(true);
     if (introNode_plus) introNode_plus->SetActive(false);
     IntroClear();
-    for (const auto& entry : RecordLists::ReadCountList(s)) {
-        auto origin = handbookOriginDic.find(entry.id);
+    for (const auto& entry : RecordText::ReadEntryList(s)) {
+        auto origin = handbookOriginDic.find(entry.ID);
         if (origin == handbookOriginDic.end()) {
             engine::Log::Warning("UIHandbookDirector: ingredient {} is not in the ingredient table",
-                                 entry.id);
+                                 entry.ID);
             continue;
         }
         MakeIntroRow(IntroOneTemplatePrefix + origin->second->name(), introNode_one.get(),
-                     std::to_string(BagCount(entry.id)), std::to_string(entry.count));
+                     std::to_string(BagCount(entry.ID)), std::to_string(entry.Count));
     }
 }
 
@@ -224,8 +224,8 @@ void UIHandbookDirector::WaitToSynthenis() {
         return;
     }
     if (!IsAlternatives(target->originlist())) {
-        for (const auto& entry : RecordLists::ReadCountList(target->originlist()))
-            bagDirector->DestroyFormBag(entry.id, entry.count);
+        for (const auto& entry : RecordText::ReadEntryList(target->originlist()))
+            bagDirector->DestroyFormBag(entry.ID, entry.Count);
     } else if (target->id() == BerryStoneTarget) {
         bagDirector->DestroyBerryFormBag(1, "");
         bagDirector->DestroyFormBag(StoneID, 1);
@@ -248,13 +248,13 @@ bool UIHandbookDirector::CheckStatus(const std::string& id) const {
 }
 
 bool UIHandbookDirector::RecipeMet(const std::string& originList) const {
-    auto covered = [](const std::vector<RecordLists::CountEntry>& entries) {
+    auto covered = [](const std::vector<RecipeEntry>& entries) {
         return std::all_of(entries.begin(), entries.end(),
-                           [](const auto& e) { return BagCount(e.id) >= e.count; });
+                           [](const auto& e) { return BagCount(e.ID) >= e.Count; });
     };
-    if (!IsAlternatives(originList)) return covered(RecordLists::ReadCountList(originList));
-    for (const std::string& alternative : RecordLists::SplitClosed(originList, '%')) {
-        auto entries = RecordLists::ReadCountList(alternative);
+    if (!IsAlternatives(originList)) return covered(RecordText::ReadEntryList(originList));
+    for (const std::string& alternative : RecordText::SplitClosed(originList, '%')) {
+        auto entries = RecordText::ReadEntryList(alternative);
         if (!entries.empty() && covered(entries)) return true;
     }
     return false;

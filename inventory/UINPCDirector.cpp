@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bat/RecordText.h"
 #include "creatures/NPCBag.h"
 #include "creatures/NPCUI.h"
 #include "data/GameDataKit.h"
@@ -15,7 +16,6 @@
 #include "inventory/GridCells.h"
 #include "inventory/HandbookPrefab.h"
 #include "inventory/IntroOnePrefab.h"
-#include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
 #include "ui/UIGameDirector.h"
 
@@ -196,7 +196,7 @@ void UINPCDirector::RefreshNPCHandbook() {
         engine::Log::Warning("UINPCDirector: NPC {} has no row in the NPC handbook", curNPC->ID);
         return;
     }
-    for (const std::string& id : RecordLists::SplitClosed(origin->second->targetlist(), ';')) {
+    for (const std::string& id : RecordText::SplitClosed(origin->second->targetlist(), ';')) {
         auto row = NPCHandbookTargetDic.find(id);
         if (row == NPCHandbookTargetDic.end()) {
             engine::Log::Warning("UINPCDirector: NPC recipe {} is not in the NPC recipe table", id);
@@ -222,8 +222,8 @@ void UINPCDirector::NPCHandbookClear() {
 bool UINPCDirector::CheckStaus(const std::string& id) const {
     auto row = NPCHandbookTargetDic.find(id);
     if (row == NPCHandbookTargetDic.end()) return false;
-    for (const auto& entry : RecordLists::ReadCountList(row->second->originlist()))
-        if (BagCount(entry.id) < entry.count) return false;
+    for (const auto& entry : RecordText::ReadEntryList(row->second->originlist()))
+        if (BagCount(entry.ID) < entry.Count) return false;
     return true;
 }
 
@@ -239,8 +239,8 @@ void UINPCDirector::IntroClear() {
 
 void UINPCDirector::ShowIntro() {
     if (!curNPChandbook_target) return;
-    for (const auto& entry : RecordLists::ReadCountList(curNPChandbook_target->originlist())) {
-        const std::string path = IntroOneTemplatePrefix + IngredientName(entry.id);
+    for (const auto& entry : RecordText::ReadEntryList(curNPChandbook_target->originlist())) {
+        const std::string path = IntroOneTemplatePrefix + IngredientName(entry.ID);
         auto tmpl = engine::Resources::Load<engine::ObjectTemplate>(path);
         if (!tmpl || !introGrid) {
             engine::Log::Warning("UINPCDirector: no ingredient row '{}'", path);
@@ -248,7 +248,7 @@ void UINPCDirector::ShowIntro() {
         }
         auto* row = tmpl->Instantiate(introGrid->transform());
         if (auto* intro = row->GetComponent<IntroOnePrefab>())
-            intro->Init(std::to_string(BagCount(entry.id)), std::to_string(entry.count));
+            intro->Init(std::to_string(BagCount(entry.ID)), std::to_string(entry.Count));
     }
     if (introT) introT->text = LanguageSeting::GetIntro(curNPChandbook_target->id()).value_or("");
 }
@@ -271,8 +271,8 @@ void UINPCDirector::WaitToSynthenis() {
     if (!target || !bag) return;
     // The bag may have changed while the bar filled.
     if (CheckStaus(target->id())) {
-        for (const auto& entry : RecordLists::ReadCountList(target->originlist()))
-            bag->DestroyFormBag(entry.id, entry.count);
+        for (const auto& entry : RecordText::ReadEntryList(target->originlist()))
+            bag->DestroyFormBag(entry.ID, entry.Count);
         bag->GetProps(bag->CreateBagItemByID(target->id()), UIBagDirector::shortCut_MAX);
     } else {
         engine::Log::Info("UINPCDirector: ingredients of {} ran short; nothing made", target->id());

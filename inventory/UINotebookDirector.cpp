@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bat/RecordText.h"
 #include "data/GameDataKit.h"
 #include "data/LanguageSeting.h"
 #include "engine/Log.h"
@@ -12,7 +13,6 @@
 #include "inventory/NoteBookOriginItem.h"
 #include "inventory/NotebookItemPrefab.h"
 #include "inventory/NotebookTargetItem.h"
-#include "inventory/RecordLists.h"
 #include "ui/CommonIDPrefab.h"
 #include "ui/UIGameDirector.h"
 #include "world/LetterItemPrefab.h"
@@ -298,22 +298,22 @@ void UINotebookDirector::RefreshOriginList(const std::string& id) {
 
 void UINotebookDirector::InitCombinationOriginPerfab_One(const std::string& list) {
     if (!originitemPrefab) return;
-    for (const auto& entry : RecordLists::ReadCountList(list))
+    for (const auto& entry : RecordText::ReadEntryList(list))
         if (auto* obj = AddRow(*originitemPrefab, originGrid))
             if (auto* row = obj->GetComponent<NoteBookOriginItem>())
-                row->UpdateInfo(entry.id, std::to_string(entry.count));
+                row->UpdateInfo(entry.ID, std::to_string(entry.Count));
 }
 
 // Only the first alternative is shown: its berry, then its stone.
 void UINotebookDirector::InitCombinationOriginPerfab_Plus(const std::string& list) {
-    const auto entries = RecordLists::ReadCountList(list.substr(0, list.find('%')));
+    const auto entries = RecordText::ReadEntryList(list.substr(0, list.find('%')));
     if (entries.size() < 2 || !berryPrefab || !originitemPrefab) return;
     if (auto* obj = AddRow(*berryPrefab, originGrid))
         if (auto* row = obj->GetComponent<NoteBookOriginItem>())
-            row->UpdateInfo(entries[1].id, std::to_string(entries[1].count));
+            row->UpdateInfo(entries[1].ID, std::to_string(entries[1].Count));
     if (auto* obj = AddRow(*originitemPrefab, originGrid))
         if (auto* row = obj->GetComponent<NoteBookOriginItem>())
-            row->UpdateInfo(entries[0].id, std::to_string(entries[0].count));
+            row->UpdateInfo(entries[0].ID, std::to_string(entries[0].Count));
 }
 
 void UINotebookDirector::ClearCombination_ItemPrefab() {

@@ -1,8 +1,8 @@
 #include "inventory/UIResolveDirector.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "bat/RecordText.h"
 #include "data/GameDataKit.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
@@ -15,15 +15,7 @@
 #include "inventory/BagItemPrefab.h"
 #include "inventory/GridCells.h"
 #include "inventory/IntroResolvePrefab.h"
-#include "inventory/InventoryItemIds.h"
-#include "inventory/RecordLists.h"
 #include "inventory/UIBagDirector.h"
-
-namespace {
-
-using InventoryItemIds::kFreshFoods;
-
-}  // namespace
 
 void UIResolveDirector::Awake() {
     mInstace = this;
@@ -60,24 +52,8 @@ void UIResolveDirector::RefreshResolve() {
 }
 
 std::string UIResolveDirector::ResolveKey(const ProtoData::BagItem& stack, const ProtoData::TArmor* armor) {
-    if (stack.type() == "Armor" && armor) {
-        switch (armor->location()) {
-            case 1:
-            case 3:
-                return "4x_1_3";
-            case 2:
-                return "4x_2";
-            case 4:
-                return "4x_4";
-            default:
-                break;
-        }
-    }
-    // 60 itself counts as stale here, unlike in the bag.
-    if (stack.type() == "Food" &&
-        std::find(std::begin(kFreshFoods), std::end(kFreshFoods), stack.id()) != std::end(kFreshFoods))
-        return stack.fresh() > 60 ? stack.id() : stack.id() + "_1";
-    return stack.id();
+    // An armour without a row has no location and goes by its id.
+    return RecordText::DismantleKey(stack.type(), stack.id(), stack.fresh(), armor ? armor->location() : 0);
 }
 
 void UIResolveDirector::FilterResolveData() {
@@ -149,13 +125,13 @@ void UIResolveDirector::UpdateResolve(ResolvePtr _data) {
 void UIResolveDirector::UpdateIntro() {
     GridCells::Clear(introGrid);
     if (!cur_resolve || !introGrid) return;
-    for (const auto& output : RecordLists::ReadCountList(cur_resolve->originlist())) {
+    for (const auto& output : RecordText::ReadEntryList(cur_resolve->originlist())) {
         std::string name;
-        auto kind = allitemDic.find(output.id);
+        auto kind = allitemDic.find(output.ID);
         if (kind != allitemDic.end() && kind->second->type() == "Staff") {
-            if (auto staff = staffDic.find(output.id); staff != staffDic.end()) name = staff->second->name();
+            if (auto staff = staffDic.find(output.ID); staff != staffDic.end()) name = staff->second->name();
         } else if (kind != allitemDic.end() && kind->second->type() == "Seed") {
-            if (auto seed = seedDic.find(output.id); seed != seedDic.end()) name = seed->second->name();
+            if (auto seed = seedDic.find(output.ID); seed != seedDic.end()) name = seed->second->name();
         }
         auto tmpl = engine::Resources::Load<engine::ObjectTemplate>(IntroTemplatePrefix + name);
         if (!tmpl) {
@@ -164,7 +140,7 @@ void UIResolveDirector::UpdateIntro() {
         }
         auto* row = tmpl->Instantiate(introGrid->transform());
         row->transform()->SetLocalScale({1, 1, 1});
-        if (auto* intro = row->GetComponent<IntroResolvePrefab>()) intro->Init(std::to_string(output.count));
+        if (auto* intro = row->GetComponent<IntroResolvePrefab>()) intro->Init(std::to_string(output.Count));
     }
 }
 
@@ -206,10 +182,10 @@ void UIResolveDirector::WaitToResolve() {
     }
     resolve_number = 1;
     bag->DestroyPropsformBag_resolve(index, resolve_number);
-    for (const auto& output : RecordLists::ReadCountList(entry->originlist())) {
-        auto stack = bag->CreateBagItemByID(output.id);
+    for (const auto& output : RecordText::ReadEntryList(entry->originlist())) {
+        auto stack = bag->CreateBagItemByID(output.ID);
         if (!stack) continue;
-        stack->set_number(output.count * resolve_number);
+        stack->set_number(output.Count * resolve_number);
         int cell = -1;
         if (bag->CheckGetPropsStauts(*stack, cell))
             bag->GetProps(stack, UIBagDirector::shortCut_MAX);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bat/RecordText.h"
+#include "bat/Records.h"
 #include "engine/Log.h"
 
 using Entries = std::vector<RecipeEntry>;
@@ -80,4 +81,25 @@ TEST(RecordTextTest, DismantleKeyByArmourLocationAndFreshness) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecordText::DismantleKey(c.type, c.id, c.fresh, c.location), c.key) << c.id;
+}
+
+TEST(RecordTextTest, LockerEntriesHoldNineFieldsAndReadBackWhatWasWritten) {
+    ProtoData::BagItem stack;
+    stack.set_index_(3);
+    stack.set_id("300201");
+    stack.set_name("Pistol");
+    stack.set_type("Weapon");
+    stack.set_number(1);
+    stack.set_durable(250);
+    stack.set_clip(7);
+    stack.set_fresh(999);
+    stack.set_weight(0.1f);
+    const std::string text = RecordText::WriteLockerEntry(stack);
+    EXPECT_EQ(text, "3,300201,Pistol,Weapon,1,250,7,999,0.1;");
+    auto read = RecordText::ReadLockerEntry(text.substr(0, text.size() - 1));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, stack);
+    for (const char* bad : {"3,300201,Pistol,Weapon,1,250,7,999", "3,300201,Pistol,Weapon,1,250,7,999,0.1,x",
+                            "3,300201,Pistol,Weapon,one,250,7,999,0.1", ""})
+        EXPECT_FALSE(RecordText::ReadLockerEntry(bad)) << bad;
 }

@@ -61,6 +61,22 @@ TEST_F(Facade, CountersStartAtTheirDefaultsAndCount) {
     EXPECT_TRUE(GameDataKit::GetCombinationLockStaus_IsLock());
 }
 
+// A lost key-value store (a damaged file starts it empty) must not hand out the index of a stored
+// game file: the new game would continue it and its saves would write over it.
+TEST_F(Facade, ANewIndexPassesEveryStoredGameFileWhenTheCounterIsLost) {
+    SaveDic<int, ProtoData::GameFile> directory;
+    for (int index : {1, 3}) {
+        directory[index] = std::make_shared<ProtoData::GameFile>();
+        directory[index]->set_index_(index);
+    }
+    ASSERT_TRUE(GameDataKit::UpdateAllGameFileDictionary(directory));
+    EXPECT_EQ(GameDataKit::GetAllGamefileIndex(), 3);
+    GameDataKit::SetAllGamefileIndex();
+    EXPECT_EQ(engine::Prefs::GetInt("AllGamefileIndex"), 4) << "the counter catches up at the first save";
+    engine::Prefs::SetInt("AllGamefileIndex", 7);
+    EXPECT_EQ(GameDataKit::GetAllGamefileIndex(), 7) << "indices of deleted game files stay passed";
+}
+
 // Stored values are outside input: a sum on them stops at the int range instead of wrapping.
 TEST_F(Facade, SumsOnStoredValuesStopAtTheIntRange) {
     struct Case {

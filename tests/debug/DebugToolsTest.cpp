@@ -62,6 +62,7 @@ TEST_F(DebugToolsTest, NothingOfThemExistsWithTheSwitchOff) {
     EXPECT_EQ(director, nullptr);
     EXPECT_EQ(engine::GameObject::Find("Canvas-test"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("GMOnGUI"), nullptr);
+    EXPECT_FALSE(engine::Log::Contains("The Msg is"));
     Step();
     EXPECT_FALSE(GuiButton("test"));
     EXPECT_FALSE(GuiButton("add coin 1000"));
@@ -75,6 +76,12 @@ TEST_F(DebugToolsTest, NothingOfThemExistsWithTheSwitchOff) {
     Step(2);
     EXPECT_FALSE(stray->activeSelf());
     EXPECT_FALSE(GuiButton("test"));
+}
+
+TEST_F(DebugToolsTest, TheMessageSelfTestLogsItsRoundTrip) {
+    Build(true);
+    EXPECT_TRUE(engine::Log::Contains("The Msg is ( Name:am the name,Num:32 )"));
+    EXPECT_TRUE(engine::Log::Contains("The Msg2 is ( Name:am the name,Num:32 )"));
 }
 
 TEST_F(DebugToolsTest, GivesTableItemsEachPressItsOwnStack) {

@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/HandbookPrefab.h"
 #include "inventory/IntroOnePrefab.h"
-#include "inventory/RecordLists.h"
 #include "inventory/UIHandbookDirector.h"
 #include "tests/inventory/BagFixture.h"
 
@@ -56,19 +55,6 @@ protected:
 
     UIHandbookDirector* book = nullptr;
 };
-
-TEST(RecordListsTest, ReadsOnlyClosedEntries) {
-    auto entries = RecordLists::ReadCountList("2,200201;1,900302");
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].count, 2);
-    EXPECT_EQ(entries[0].id, "200201");
-    EXPECT_TRUE(RecordLists::ReadCountList("").empty());
-    // A count that is no number is skipped, the rest still read.
-    entries = RecordLists::ReadCountList("x,200201;3,900302,extra;");
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].id, "900302");
-    EXPECT_EQ(RecordLists::SplitClosed("a%b%c", '%'), (std::vector<std::string>{"a", "b"}));
-}
 
 TEST_F(HandbookTest, StatusOfPlainAndAlternativesRecipes) {
     Add(Item("200201", 2));

@@ -115,12 +115,13 @@ TEST_F(BagTest, RemovalsTakeStacksInListOrderAndNeverCapTheCount) {
 TEST_F(BagTest, ANewGameStartsFromTheStartingPack) {
     auto* carrier = engine::GameObject::Create("TmpData")->AddComponent<TmpData>();
     auto pack = std::make_shared<ProtoData::AppPurchase>();
-    pack->set_content("2,200101;1,100101;2,200101;bad;");
+    pack->set_content("2,200101;1,100101,extra;2,200101;bad;0,200101;");
     carrier->data = pack;
     BuildScene();
     ASSERT_EQ(UIBagDirector::curBagItemList.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(UIBagDirector::curBagItemList[static_cast<size_t>(i)]->index_(), i);
     EXPECT_EQ(UIBagDirector::curBagItemList[0]->number(), 2);
+    EXPECT_EQ(UIBagDirector::curBagItemList[1]->id(), "100101");  // a third part is not the id's
     EXPECT_EQ(UIBagDirector::curBagItemList[2]->id(), "200101");  // entries are not merged
     EXPECT_TRUE(engine::Log::Contains("bad"));
 }

@@ -54,6 +54,31 @@ TEST_F(BagTest, UsingFoodDrinkAndDrugs) {
     EXPECT_EQ(cloth->number(), 2);
 }
 
+// A drug's cure codes, from the shipped rows: each cures what its codes name and nothing else.
+TEST_F(BagTest, DrugsCureWhatTheirCodesName) {
+    BuildScene();
+    auto* debuff = DeBuffControl::mInstance;
+    struct Case {
+        const char* drug;
+        bool bleed, fracture, disease;  // still there after the use
+    };
+    for (const Case& c : {Case{"100101", false, true, true},    // bandage: 3
+                          Case{"100202", true, false, true},    // splint: 2
+                          Case{"100301", true, true, false},    // antibiotics: 4
+                          Case{"100201", false, false, false},  // first aid kit: 1
+                          Case{"100102", true, true, true}}) {  // painkillers: none
+        debuff->BleedDamage();
+        debuff->FractureDamage();
+        debuff->DiseaseDamage();
+        auto drug = Add(Item(c.drug));
+        ChooseBag(drug->index_());
+        bag->OnUseBtnPressed();
+        EXPECT_EQ(debuff->bleedHurt, c.bleed) << c.drug;
+        EXPECT_EQ(debuff->fractureHurt, c.fracture) << c.drug;
+        EXPECT_EQ(debuff->diseaseHurt, c.disease) << c.drug;
+    }
+}
+
 TEST_F(BagTest, TheLastUnitOnTheBarEmptiesBothCells) {
     BuildScene();
     auto bread = Add(Food("200101", 80, 1), 3);

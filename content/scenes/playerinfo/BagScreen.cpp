@@ -126,7 +126,7 @@ void BuildIntro(UIBagDirector& d, GameObject* canvas) {
     engine::Ref<UIBagDirector> director(&d);
     d.useBtn = content::ui::MakeButton(bagitem, "UseBtn", {kBottom, {-70, -80}, {120, 56}}, "", kButton);
     d.useT = d.useBtn->GetComponentInChildren<engine::Text>();
-    d.useT->text = LanguageSeting::GetString(1017);
+    d.useT->text = LanguageSeting::GetString(InventoryTextIds::kUse);
     d.mask_useBtn =
         content::ui::MakeImage(d.useBtn->gameObject(), "Mask", {kCentre, {0, 0}, {120, 56}}, kCover)
             ->gameObject();

@@ -9,6 +9,7 @@
 #include "debug/GUIForTest.h"
 #include "debug/GUITestBtnPrefab.h"
 #include "debug/ShowDebugInfo.h"
+#include "debug/Test.h"
 #include "debug/TestUIDirector.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -168,10 +169,13 @@ void BuildDebugTools() {
     if (!GameConfigurate::Test) return;
     BuildCheatCanvas();
     engine::GameObject::Create("GMOnGUI")->AddComponent<GMOnGUI>();
+    // Logs a message before and after a write and read, a check of the record machinery.
+    engine::GameObject::Create("Test")->AddComponent<::Test>();
 
     auto* canvas = content::ui::MakeCanvas("Canvas-debug", 45);
     auto* info = canvas->AddComponent<ShowDebugInfo>();
-    auto* fps = content::ui::MakeLabel(canvas, "FpsText", {kTopLeft, {250, -4}, {80, 24}}, "", 18, kWhite);
+    // Under the vital bars and the affliction and torch icons, clear of the HUD's numbers.
+    auto* fps = content::ui::MakeLabel(canvas, "FpsText", {kTopLeft, {16, -240}, {80, 24}}, "", 18, kWhite);
     fps->raycastTarget = false;
     info->fpsT = fps;
     BuildItemPanel(canvas);

@@ -10,6 +10,7 @@
 #include "inventory/UINotebookDirector.h"
 #include "player/DeBuffControl.h"
 #include "player/PlayerInfo.h"
+#include "ui/RefreshPanelFadeIn.h"
 #include "ui/UIGameDirector.h"
 #include "world/LetterManager.h"
 #include "world/MySceneManager.h"
@@ -53,6 +54,9 @@ GameSaveDirector::Hooks SceneHooks() {
     };
     h.DayText = [] { return HudText(&UIGameDirector::dayT); };
     h.ClockText = [] { return HudText(&UIGameDirector::timeT); };
+    h.RefreshPanelText = [](const std::string& text) {
+        if (RefreshPanelFadeIn::mInstance) RefreshPanelFadeIn::mInstance->ChangeTextExtra(text);
+    };
     h.SceneItemRecords = [] {
         MySceneManager::SceneItemSave();
         return MySceneManager::SceneItemDataSaveDic;

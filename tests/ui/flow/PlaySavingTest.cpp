@@ -10,10 +10,12 @@
 #include "player/PlayerInfo.h"
 #include "tests/ui/flow/FlowTest.h"
 #include "ui/LoadingDirector.h"
+#include "ui/RefreshPanelFadeIn.h"
 #include "ui/UIDieDirector.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIMenuDirector.h"
 #include "ui/UIShamLoadingDirector.h"
+#include "world/UIRefreshDirector.h"
 
 namespace {
 
@@ -137,6 +139,18 @@ TEST_F(PlaySavingTest, ANewGameFileIsNamedBeforeItsFirstSave) {
     EXPECT_EQ(StoredDirectory().unit(0).index_(), 4);
 }
 
+// The refresh panel that is up while the game saves (the 04:00 one) ends on the saved text.
+TEST_F(PlaySavingTest, ASaveWritesItsLineOnTheRefreshPanel) {
+    WriteGameSystem(400);
+    WriteDirectory({Entry(1, false)});
+    Play();
+    UIRefreshDirector::mInstance->ShowRefreshPanel();
+    Step();
+    ASSERT_NE(RefreshPanelFadeIn::mInstance, nullptr);
+    ASSERT_TRUE(GameSaveDirector::mInstance->SaveDataAfterSeconds());
+    EXPECT_EQ(RefreshPanelFadeIn::mInstance->T->text, LanguageSeting::GetString(1025));
+}
+
 // A save that cannot be written: the overlay returns to the main screen with a tip, and save and
 // exit keeps the player in the game.
 TEST_F(PlaySavingTest, AFailedSaveIsReported) {
@@ -214,6 +228,43 @@ TEST_F(PlaySavingTest, LeavingWithoutSavingAsksAndStoresNothing) {
     Step();
     EXPECT_EQ(Scene(), "Loading");
     EXPECT_EQ(LoadingDirector::next, "Start");
+    EXPECT_EQ(StoredDirectory().unit_size(), 0);
+}
+
+// The name prompt hides every screen under it; a tap beside it, like one beside the exit
+// question, goes back to the menu and saves nothing. A tap beside a plain message closes it.
+TEST_F(PlaySavingTest, ATapBesideADialogLeavesIt) {
+    WriteGameSystem(400);
+    auto* hud = Play(4);
+    auto* menu = UIMenuDirector::mInstance;
+    const engine::Vector2 beside{20.0f, 20.0f};
+    struct Case {
+        const char* name;
+        void (*open)(UIMenuDirector&, UIGameDirector&);
+        engine::Ref<engine::GameObject> UIGameDirector::*dialog;
+        UIModle after;
+    };
+    const Case cases[] = {
+        {"save prompt", [](UIMenuDirector& m, UIGameDirector&) { m.OnSaveBtnPressed(); },
+         &UIGameDirector::tips_inputFieldObj, UIModle::menu},
+        {"save and exit prompt", [](UIMenuDirector& m, UIGameDirector&) { m.OnBtnPressed_SaveAndExit(); },
+         &UIGameDirector::tips_inputFieldObj, UIModle::menu},
+        {"exit question", [](UIMenuDirector& m, UIGameDirector&) { m.OnExitBtnPressed(); },
+         &UIGameDirector::tips_buttonObj, UIModle::menu},
+        {"message", [](UIMenuDirector&, UIGameDirector& h) { h.TipsGeneralText("x"); },
+         &UIGameDirector::tips_textObj, UIModle::main},
+    };
+    for (const auto& c : cases) {
+        hud->ToMainView();
+        if (c.after == UIModle::menu) hud->ToMenuView();
+        c.open(*menu, *hud);
+        ASSERT_TRUE(Shown(hud->*c.dialog)) << c.name;
+        engine::EventSystem::Click(beside);
+        Step();
+        EXPECT_FALSE(Shown(hud->*c.dialog)) << c.name;
+        EXPECT_EQ(hud->curUIModle, c.after) << c.name;
+    }
+    EXPECT_EQ(Scene(), "PlayerInfo");
     EXPECT_EQ(StoredDirectory().unit_size(), 0);
 }
 
