@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ void Switch(const std::string& name) {
     if (it == S().builders.end()) return;
     auto& engine = Engine::Instance();
     engine.DestroySceneObjects();
+    // Fog, ambient light and sky belong to the scene that set them: the menu after a night of
+    // play starts from the defaults again.
+    RenderSettings::Reset();
     S().active = name;
     Log::Info("SceneManager: scene {}", name);
     SceneManager::Builder builder = it->second;  // the builder may register scenes

@@ -1,5 +1,6 @@
 #include "content/templates/CarTemplates.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -200,6 +201,38 @@ void RegisterSound(const std::string& path, const std::string& name, float secon
                   name, engine::Application::streamingAssetsPath() + "/" + path + ".wav", seconds));
 }
 
+// A round badge of `badge` with a white car on it, drawn by code as there is no icon art.
+std::shared_ptr<engine::Texture2D> CarIcon(const std::string& name, const Color& badge) {
+    constexpr int kSize = 64;
+    auto icon = std::make_shared<engine::Texture2D>(name, kSize, kSize);
+    icon->pixels.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
+    auto inCircle = [](int x, int y, int cx, int cy, int r) {
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            if (!inCircle(x, y, 32, 32, 30)) continue;
+            Color c = badge;
+            const bool body = x >= 13 && x <= 51 && y >= 29 && y <= 41;
+            const bool cabin = x >= 21 && x <= 43 && y >= 19 && y <= 29;
+            const bool wheel = inCircle(x, y, 22, 42, 6) || inCircle(x, y, 42, 42, 6);
+            if (wheel)
+                c = {0.15f, 0.15f, 0.15f, 1.0f};
+            else if (body || cabin)
+                c = {1.0f, 1.0f, 1.0f, 1.0f};
+            uint8_t* px = &icon->pixels[(static_cast<size_t>(y) * kSize + x) * 4];
+            px[0] = static_cast<uint8_t>(c.r * 255.0f);
+            px[1] = static_cast<uint8_t>(c.g * 255.0f);
+            px[2] = static_cast<uint8_t>(c.b * 255.0f);
+            px[3] = 255;
+        }
+    return icon;
+}
+
+void RegisterIcon(const std::string& path, const Color& badge) {
+    engine::Resources::Register(path, CarIcon(path.substr(path.rfind('/') + 1), badge));
+}
+
 }  // namespace
 
 void RegisterCarTemplates() {
@@ -208,12 +241,10 @@ void RegisterCarTemplates() {
     RegisterSound(UIActionBrakeButton::kStopSoundPath, "Carstop", 0.8f);
     RegisterSound("Sounds/car/CarBeAttack", "CarBeAttack", 0.6f);
     RegisterSound(kClashSoundPath, "CarClash", 0.6f);
-    for (const char* icon :
-         {CarBaseLogic::kGoodIconPath, CarBaseLogic::kOillessIconPath, CarBaseLogic::kBrokenIconPath}) {
-        const std::string path = icon;
-        engine::Resources::Register(
-            path, std::make_shared<engine::Texture2D>(path.substr(path.rfind('/') + 1), 64, 64));
-    }
+    // Green: get in; amber: out of fuel; red: broken.
+    RegisterIcon(CarBaseLogic::kGoodIconPath, {0.2f, 0.68f, 0.3f, 1.0f});
+    RegisterIcon(CarBaseLogic::kOillessIconPath, {0.95f, 0.62f, 0.1f, 1.0f});
+    RegisterIcon(CarBaseLogic::kBrokenIconPath, {0.85f, 0.2f, 0.18f, 1.0f});
     engine::ObjectTemplate::Register(CarBaseLogic::kFirePath, BuildFire);
     engine::ObjectTemplate::Register(kExplosionPath, BuildExplosion);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -11,6 +12,13 @@ public:
     float startLifetime = 5.0f;
     bool loop = true;
     bool playOnAwake = true;
+    // How the window shows it, as no particle state is kept: with a box, `maxParticles` streaks
+    // born over the box (world axes, centred on the object) that move at `startVelocity` for
+    // `startLifetime` seconds, as rain or snow; without one, a small rising puff.
+    Vector3 shapeBox{0.0f};
+    Vector3 startVelocity{0.0f};
+    int maxParticles = 8;
+    Color startColor{0.85f, 0.85f, 0.8f, 0.5f};
 
     ParticleSystem();
     ~ParticleSystem() override;

@@ -4,6 +4,8 @@
 
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -21,6 +23,12 @@ CameraView Looking(const Vector3& eye, const Quaternion& rotation, float fov, fl
 }
 
 }  // namespace
+
+Color CameraView::SkyColour() const {
+    if (!clearSky) return clearColor;
+    if (RenderSettings::skybox) return RenderSettings::skybox->color();
+    return RenderSettings::fog ? RenderSettings::fogColor : clearColor;
+}
 
 CameraView CameraView::From(const Camera& camera, float aspect) {
     const Transform* t = camera.transform();

@@ -15,6 +15,10 @@ struct CameraView {
     bool clearColourBuffer = true;
     float farClip = 1000.0f;
 
+    // The colour the picture starts from. Clearing to the sky shows the sky material's colour (no
+    // sky art is drawn), or the fog colour when there is no sky material and fog is on.
+    Color SkyColour() const;
+
     // From the camera's object, looking along its +Z.
     static CameraView From(const Camera& camera, float aspect);
     // Without a camera: above the origin, looking north and a little down.

@@ -341,10 +341,7 @@ void GlRenderer::Render(int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, width, height);
-    // Without art there is no sky box: the sky is the fog colour when fog is on, else the
-    // background colour.
-    Color sky = view.clearColor;
-    if (view.clearSky && RenderSettings::fog) sky = RenderSettings::fogColor;
+    const Color sky = view.SkyColour();
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear((view.clearColourBuffer ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
     mBatch.Collect(view);

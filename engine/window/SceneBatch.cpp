@@ -20,6 +20,17 @@ namespace {
 const Color kTrunk{0.40f, 0.27f, 0.15f, 1.0f};
 const Color kCrown{0.16f, 0.42f, 0.16f, 1.0f};
 const Color kParticle{0.85f, 0.85f, 0.8f, 0.5f};
+constexpr float kStreakSeconds = 0.03f;
+constexpr float kStreakWidth = 0.025f;
+
+// A fixed share in [0, 1) per particle and axis, so each streak keeps its column frame to frame.
+float Spread(int particle, int axis) {
+    uint32_t h = static_cast<uint32_t>(particle) * 2654435761u + static_cast<uint32_t>(axis) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xFFFFFFu) / 16777216.0f;
+}
 
 template <typename T>
 std::vector<T*> AllActive() {
@@ -142,19 +153,8 @@ void SceneBatch::Collect(const CameraView& view) {
         Color color = line->material ? line->material->color() : Color(1.0f);
         AddStrip(points, line->startWidth, line->endWidth, color, eye);
     }
-    for (ParticleSystem* ps : AllActive<ParticleSystem>()) {
-        if (!ps->isPlaying() && !ps->isPaused()) continue;
-        // No particle state is kept headless: a small drifting cloud shows that the system runs.
-        Vector3 centre = ps->transform()->position();
-        for (int i = 0; i < 8; ++i) {
-            float phase = ps->time() * 0.8f + i * 0.37f;
-            float rise = std::fmod(phase, 1.0f);
-            Vector3 offset{std::sin(i * 2.4f) * 0.3f, rise * 1.2f, std::cos(i * 2.4f) * 0.3f};
-            Color c = kParticle;
-            c.a *= 1.0f - rise;
-            AddBillboard(centre + offset, 0.25f, c, eye);
-        }
-    }
+    for (ParticleSystem* ps : AllActive<ParticleSystem>())
+        if (ps->isPlaying() || ps->isPaused()) AddParticles(*ps, eye);
     for (Light* light : AllActive<Light>())
         if (light->enabled() && light->type == LightType::Directional) {
             sun = light;
@@ -190,6 +190,32 @@ void SceneBatch::AddStrip(const std::vector<Vector3>& points, float startWidth, 
         if (side == Vector3(0.0f)) side = Math::Right;
         Vector3 a0 = a - side * wa, a1 = a + side * wa, b0 = b - side * wb, b1 = b + side * wb;
         for (const Vector3& p : {a0, b0, b1, a0, b1, a1}) flat.push_back({p, color});
+    }
+}
+
+void SceneBatch::AddParticles(const ParticleSystem& ps, const Vector3& eye) {
+    const Vector3 centre = ps.transform()->position();
+    if (ps.shapeBox == Vector3(0.0f)) {
+        // No particle state is kept headless: a small drifting cloud shows that the system runs.
+        for (int i = 0; i < 8; ++i) {
+            float phase = ps.time() * 0.8f + i * 0.37f;
+            float rise = std::fmod(phase, 1.0f);
+            Vector3 offset{std::sin(i * 2.4f) * 0.3f, rise * 1.2f, std::cos(i * 2.4f) * 0.3f};
+            Color c = kParticle;
+            c.a *= 1.0f - rise;
+            AddBillboard(centre + offset, 0.25f, c, eye);
+        }
+        return;
+    }
+    const float life = std::max(ps.startLifetime, 0.01f);
+    // A streak is as long as its particle moves in a few hundredths of a second.
+    const Vector3 tail = ps.startVelocity * kStreakSeconds;
+    for (int i = 0; i < ps.maxParticles; ++i) {
+        const Vector3 born =
+            centre + (Vector3(Spread(i, 0), Spread(i, 1), Spread(i, 2)) - 0.5f) * ps.shapeBox;
+        const float age = std::fmod(ps.time() + Spread(i, 3) * life, life);
+        const Vector3 head = born + ps.startVelocity * age;
+        AddStrip({head - tail, head}, kStreakWidth, kStreakWidth, ps.startColor, eye);
     }
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Light;
+class ParticleSystem;
 class Terrain;
 
 // What the renderer draws this frame, gathered from the presentation components: one instance
@@ -64,6 +65,7 @@ public:
 private:
     void AddStrip(const std::vector<Vector3>& points, float startWidth, float endWidth, const Color& color,
                   const Vector3& eye);
+    void AddParticles(const ParticleSystem& ps, const Vector3& eye);
     void AddBillboard(const Vector3& centre, float size, const Color& color, const Vector3& eye);
     void AddTrees(const Terrain& t);
     void SortByDistance();

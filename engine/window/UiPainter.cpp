@@ -231,11 +231,19 @@ void UiPainter::PaintGui() {
     for (const Gui::Call& call : Gui::Calls()) {
         const Rect& r = call.rect;
         switch (call.kind) {
-            case Gui::Kind::DrawTexture:
+            case Gui::Kind::DrawTexture: {
+                const unsigned int picture = mTextures ? mTextures->Get(call.texture) : 0;
+                if (picture) {
+                    mList.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(picture)), {r.x, r.y},
+                                   {r.xMax(), r.yMax()});
+                    break;
+                }
+                // No picture file: the texture's name tells the player what it is.
                 PaintPanel(r, {0.45f, 0.45f, 0.5f, 0.8f});
                 if (call.texture)
                     PaintText(call.texture->name, r, white, std::clamp(r.height * 0.3f, 9.0f, 18.0f), false);
                 break;
+            }
             case Gui::Kind::Label:
                 PaintText(call.text, r, white, 16.0f, true, false);
                 break;

@@ -69,9 +69,15 @@ void BuildClock() {
     weather->skyMaterial_0710 = Sky({0.98f, 0.85f, 0.62f, 1.0f});
     weather->skyMaterial_1017 = Sky({0.45f, 0.65f, 0.92f, 1.0f});
 
-    // Follows the camera's parent once it rains.
+    // Follows the camera's parent once it rains, 20 units over it: drops fall from there past the
+    // player's feet, over a square wide enough to fill the view.
     auto* rain = Child(root, "LightRain");
-    rain->AddComponent<engine::ParticleSystem>();
+    auto* drops = rain->AddComponent<engine::ParticleSystem>();
+    drops->shapeBox = {24.0f, 2.0f, 24.0f};
+    drops->startVelocity = {0.0f, -18.0f, 0.0f};
+    drops->startLifetime = 1.3f;
+    drops->maxParticles = 900;
+    drops->startColor = {0.78f, 0.82f, 0.88f, 0.55f};
     auto* hiss = rain->AddComponent<engine::AudioSource>();
     hiss->clip = engine::Resources::Load<engine::AudioClip>("Sounds/enviroment/Rain");
     hiss->loop = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -52,6 +55,23 @@ TEST_F(SceneTest, SwitchAtTheEndOfTheFrameKeepsMarkedObjects) {
     EXPECT_NE(GameObject::Find("PlayerInfoRoot"), nullptr);
     EXPECT_EQ(GameObject::Find("Audio"), kept);
     EXPECT_EQ(gEvents, (std::vector<std::string>{"destroy Start", "awake PlayerInfo in PlayerInfo"}));
+}
+
+// A scene's fog, ambient light and sky do not reach the next scene.
+TEST_F(SceneTest, RenderSettingsStartFromTheDefaultsInEachScene) {
+    using engine::RenderSettings;
+    SceneManager::LoadScene("PlayerInfo");
+    Step();
+    RenderSettings::fog = true;
+    RenderSettings::fogDensity = 0.07f;
+    RenderSettings::ambientLight = {0.0f, 0.0f, 0.0f, 1.0f};
+    RenderSettings::skybox = std::make_shared<engine::Material>();
+    SceneManager::LoadScene("Start");
+    Step();
+    EXPECT_FALSE(RenderSettings::fog);
+    EXPECT_FLOAT_EQ(RenderSettings::fogDensity, 0.01f);
+    EXPECT_EQ(RenderSettings::ambientLight, engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
+    EXPECT_EQ(RenderSettings::skybox, nullptr);
 }
 
 TEST_F(SceneTest, UnknownSceneChangesNothing) {

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/physics/Terrain.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/window/CameraView.h"
 #include "engine/window/FrameClock.h"
 #include "engine/window/SceneBatch.h"
@@ -156,6 +164,78 @@ TEST_F(SceneBatchTest, LinesFaceTheEyeAndTreesStandOnTheTerrain) {
     EXPECT_FLOAT_EQ(base.x, 0.0f);
     EXPECT_FLOAT_EQ(base.z, 25.0f);
     EXPECT_GT(base.y, 10.0f) << "above the ground at height 10";
+}
+
+// A particle system with a box (rain) shows each of its particles as a thin streak inside the
+// box and below it, falling along its velocity as the system runs; without one, a small puff.
+TEST_F(SceneBatchTest, BoxedParticlesFallAsStreaksThroughTheirBox) {
+    auto* go = GameObject::Create("Rain");
+    go->transform()->SetPosition({0, 20, 30});
+    auto* rain = go->AddComponent<engine::ParticleSystem>();
+    rain->shapeBox = {10, 2, 10};
+    rain->startVelocity = {0, -18, 0};
+    rain->startLifetime = 1.0f;
+    rain->maxParticles = 50;
+    ASSERT_TRUE(rain->isPlaying());
+
+    auto lowest = [this] {
+        SceneBatch batch;
+        batch.Collect(Ahead());
+        EXPECT_EQ(batch.flat.size(), 50u * 6u) << "two triangles a streak";
+        std::vector<float> heights;
+        for (size_t i = 0; i < batch.flat.size(); i += 6) {
+            float y = 1e9f;
+            for (size_t k = i; k < i + 6; ++k) {
+                const Vector3 p = batch.flat[k].position;
+                EXPECT_LE(std::abs(p.x), 5.1f);
+                EXPECT_NEAR(p.z, 30.0f, 5.1f);
+                EXPECT_LE(p.y, 21.6f);
+                EXPECT_GE(p.y, 20.0f - 1.0f - 18.0f * 1.03f);
+                y = std::min(y, p.y);
+            }
+            heights.push_back(y);
+        }
+        return heights;
+    };
+    const std::vector<float> before = lowest();
+    Step(6, 0.02f);
+    const std::vector<float> after = lowest();
+    ASSERT_EQ(before.size(), after.size());
+    int fell = 0;
+    for (size_t i = 0; i < before.size(); ++i)
+        if (std::abs(after[i] - (before[i] - 18.0f * 0.12f)) < 0.01f) ++fell;
+    EXPECT_GT(fell, 35) << "all but the few born again in these frames";
+
+    rain->shapeBox = Vector3(0.0f);
+    SceneBatch puff;
+    puff.Collect(Ahead());
+    EXPECT_EQ(puff.flat.size(), 8u * 6u);
+}
+
+// The picture starts from the sky material's colour when the camera clears to the sky, from the
+// fog without a sky material, and from the background colour otherwise.
+TEST_F(SceneBatchTest, SkyColourComesFromTheSkyMaterialThenTheFog) {
+    auto blue = std::make_shared<engine::Material>();
+    blue->SetColor({0.4f, 0.6f, 0.9f, 1.0f});
+    const engine::Color fog{0.3f, 0.3f, 0.3f, 1.0f}, background{0.1f, 0.0f, 0.0f, 1.0f};
+    struct Case {
+        bool clearSky, material, fogOn;
+        engine::Color expected;
+    };
+    const Case cases[] = {
+        {true, true, true, blue->color()}, {true, true, false, blue->color()}, {true, false, true, fog},
+        {true, false, false, background},  {false, true, true, background},
+    };
+    engine::RenderSettings::fogColor = fog;
+    for (const Case& c : cases) {
+        engine::RenderSettings::skybox = c.material ? blue : nullptr;
+        engine::RenderSettings::fog = c.fogOn;
+        engine::CameraView view;
+        view.clearSky = c.clearSky;
+        view.clearColor = background;
+        EXPECT_EQ(view.SkyColour(), c.expected) << c.clearSky << c.material << c.fogOn;
+    }
+    engine::RenderSettings::Reset();
 }
 
 TEST(FrameClockTest, RealFrameTimeIsClampedBeforeTheEngine) {

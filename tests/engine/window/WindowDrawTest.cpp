@@ -2,7 +2,9 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Terrain.h"
@@ -15,7 +17,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -132,6 +136,32 @@ TEST_F(WindowDrawTest, NightVisionPassTintsThePictureGreen) {
     EXPECT_GT(centre.y, 0.3f);
     EXPECT_GT(centre.y, 2.0f * centre.x);
     EXPECT_GT(centre.y, 2.0f * centre.z);
+}
+
+// Draws one picture made by code (all red) and one without pixels on the interface pass.
+class TwoIcons : public engine::Behaviour {
+public:
+    std::shared_ptr<engine::Texture2D> painted, named;
+    void OnGUI() override {
+        engine::Gui::DrawTexture({20, 20, 60, 60}, painted);
+        engine::Gui::DrawTexture({200, 20, 60, 60}, named);
+    }
+};
+
+// An overlay icon whose picture is made by code shows its pixels; one without pixels shows a
+// panel with its name.
+TEST_F(WindowDrawTest, OverlayIconsShowTheirPixels) {
+    auto* icons = GameObject::Create("Icons")->AddComponent<TwoIcons>();
+    icons->painted = std::make_shared<engine::Texture2D>("painted", 4, 4);
+    icons->painted->pixels.assign(4 * 4 * 4, 0);
+    for (size_t i = 0; i < icons->painted->pixels.size(); i += 4) {
+        icons->painted->pixels[i] = 255;
+        icons->painted->pixels[i + 3] = 255;
+    }
+    icons->named = std::make_shared<engine::Texture2D>("named", 4, 4);
+    Picture p = Shoot();
+    EXPECT_TRUE(Near(p.At(50, 50), {1, 0, 0})) << "the painted icon";
+    EXPECT_FALSE(Near(p.At(230, 50), {1, 0, 0})) << "the named one is a panel";
 }
 
 TEST_F(WindowDrawTest, InterfaceOverTheDefaultViewWithChineseText) {
