@@ -13,7 +13,9 @@ namespace engine {
 
 // An upright capsule moved by collide-and-slide: it climbs steps up to stepOffset and slopes up to
 // slopeLimit, reports every contact of a move to the components of its object during the move,
-// and pushes nothing. Moving its transform teleports it. It takes part in triggers.
+// and pushes nothing. Moving its transform teleports it. It takes part in triggers. A kinematic
+// body (one that moves by itself) is never a step, and one already inside the capsule when a move
+// starts is passed through.
 class CharacterController : public Collider {
 public:
     static constexpr float SimpleMoveGravity = 9.81f;
