@@ -85,6 +85,7 @@
 #include "world/SceneItemInit.h"
 #include "world/SceneWeatherControl.h"
 #include "world/SpotlightLogic.h"
+#include "world/StaticCampfirelogic.h"
 #include "world/TreeLogic.h"
 #include "world/TreeManager.h"
 #include "world/UIRefreshDirector.h"
@@ -199,6 +200,7 @@ snapshot::GameSnapshot SnapshotBuilder::Build() {
     AddCars(snap);
     AddCrafting(snap);
     AddInstallations(snap);
+    AddStaticCampfires(snap);
     AddNpcs(snap);
     AddUse(snap);
     return snap;
@@ -724,6 +726,23 @@ void SnapshotBuilder::AddInstallations(snapshot::GameSnapshot& snap) {
         if (const auto* lamp = go->GetComponent<SpotlightLogic>()) out.set_on(lamp->isLight);
         if (const auto* locker = go->GetComponent<LockerLogic>()) out.set_icon(locker->istrigger);
         if (const auto* plot = go->GetComponent<PlantedSlotLogic>()) out.set_planted(plot->PlantedCount());
+    }
+}
+
+void SnapshotBuilder::AddStaticCampfires(snapshot::GameSnapshot& snap) {
+    auto* places = engine::GameObject::Find("StaticCampfires");
+    if (!places) return;
+    const bool refreshing = UIRefreshDirector::mInstance && UIRefreshDirector::mInstance->is_refresh;
+    for (int i = 0; i < places->transform()->childCount(); ++i) {
+        const engine::Transform* spot = places->transform()->GetChild(i);
+        auto& out = *snap.add_static_campfires();
+        out.set_area(spot->gameObject()->name);
+        Fill(*out.mutable_position(), spot->position());
+        const auto* fire = spot->gameObject()->GetComponentInChildren<StaticCampfirelogic>();
+        if (!fire || !fire->canFireFood) continue;
+        out.set_icon(true);
+        if (fire->cam && !refreshing)
+            Fill(*out.mutable_icon_point(), fire->cam->WorldToScreenPoint(fire->IconAnchor()));
     }
 }
 

@@ -33,6 +33,7 @@ private:
     static void AddCars(snapshot::GameSnapshot& snap);
     static void AddCrafting(snapshot::GameSnapshot& snap);
     static void AddInstallations(snapshot::GameSnapshot& snap);
+    static void AddStaticCampfires(snapshot::GameSnapshot& snap);
     static void AddNpcs(snapshot::GameSnapshot& snap);
     static void AddUse(snapshot::GameSnapshot& snap);
 };

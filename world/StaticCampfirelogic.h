@@ -21,6 +21,6 @@ public:
     void OnTriggerStay(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 
-private:
+    // The world point the cooking icon stands on.
     engine::Vector3 IconAnchor() const;
 };

@@ -88,7 +88,8 @@ struct WorldMap {
     };
 
     // "Start" (the new game's player), "Npc" (id 1001 to 1003), "Letter" (id 1 to 10, one row
-    // per point a letter may lie at, the first being its spot), "Radiation" (the drop area).
+    // per point a letter may lie at, the first being its spot), "Radiation" (the drop area),
+    // "Campfire" (a fire of the scene that always burns; id: the area it stands in).
     struct Place {
         std::string kind;
         std::string id;

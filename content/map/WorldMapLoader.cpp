@@ -376,6 +376,7 @@ private:
         for (const auto& row : t.rows()) {
             t.Begin(row);
             WorldMap::Place p;
+            const WorldMap::Area* area = nullptr;
             p.kind = t.Text("Kind");
             p.id = t.Text("Id");
             if (p.kind == "Npc") {
@@ -386,6 +387,9 @@ private:
                 if (n && (*n < 1 || *n > 10)) t.Fail(fmt::format("no letter {}", *n));
             } else if (p.kind == "Start") {
                 if (mMap->FindPlace("Start")) t.Fail("a second Start place");
+            } else if (p.kind == "Campfire") {
+                area = mMap->FindArea(p.id);
+                if (!area) t.Fail(fmt::format("unknown area \"{}\"", p.id));
             } else if (p.kind != "Radiation") {
                 t.Fail(fmt::format("unknown kind \"{}\"", p.kind));
             }
@@ -394,6 +398,8 @@ private:
             p.size = {t.Number("SizeX", false).value_or(0.0f), t.Number("SizeZ", false).value_or(0.0f)};
             p.yaw = t.Number("Yaw", false).value_or(0.0f);
             if (spot && p.kind != "Radiation" && !Dry(spot->x, spot->y)) t.Fail("the place lies over water");
+            if (spot && area && !area->footprint.Contains(spot->x, spot->y))
+                t.Fail(fmt::format("the campfire lies outside its area \"{}\"", p.id));
             if (t.Failed()) continue;
             p.position = {spot->x, y ? *y : mMap->GroundHeight(spot->x, spot->y), spot->y};
             mMap->places.push_back(std::move(p));

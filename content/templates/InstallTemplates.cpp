@@ -1,5 +1,6 @@
 #include "content/templates/InstallTemplates.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +25,7 @@
 #include "world/LockerLogic.h"
 #include "world/PlantedSlotLogic.h"
 #include "world/SceneItemControl.h"
+#include "world/StaticCampfirelogic.h"
 
 namespace content {
 
@@ -149,6 +153,54 @@ void BuildGhost(GameObject& root, const InstallLook& look) {
     Model(root, look, kGhostAlpha);
 }
 
+// A fire of the scene: crossed logs in a ring of stones under a flame that never goes out. The
+// hearth is solid, so no one walks into the flames; the warmth sphere lies on the layer rays pass
+// through, as a loose item's pick-up range does.
+void BuildStaticCampfire(GameObject& root) {
+    constexpr int kStones = 9;
+    constexpr float kRing = 0.65f;
+    const Color stone{0.42f, 0.41f, 0.4f, 1.0f};
+    for (int i = 0; i < kStones; ++i) {
+        const float a = 6.2832f * static_cast<float>(i) / kStones;
+        Shape(root, "Stone", PrimitiveType::Sphere, {0.32f, 0.22f, 0.28f},
+              {kRing * std::sin(a), 0.09f, kRing * std::cos(a)}, stone);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* log = Shape(root, "Log", PrimitiveType::Cylinder, {0.14f, 0.45f, 0.14f}, {0.0f, 0.1f, 0.0f},
+                          {0.33f, 0.2f, 0.1f, 1.0f});
+        log->transform()->SetLocalEulerAngles({90.0f, 60.0f * static_cast<float>(i), 0.0f});
+    }
+    auto* fire = Child(root, "fire_1", {0.0f, 0.0f, 0.0f});
+    Shape(*fire, "Embers", PrimitiveType::Cylinder, {0.85f, 0.02f, 0.85f}, {0.0f, 0.03f, 0.0f},
+          {0.85f, 0.18f, 0.04f, 1.0f});
+    Shape(*fire, "Flame", PrimitiveType::Sphere, {0.5f, 0.95f, 0.5f}, {0.0f, 0.52f, 0.0f},
+          {1.0f, 0.45f, 0.08f, 1.0f});
+    auto* left = Shape(*fire, "TongueLeft", PrimitiveType::Sphere, {0.28f, 0.6f, 0.28f},
+                       {-0.2f, 0.38f, 0.06f}, {0.95f, 0.22f, 0.05f, 1.0f});
+    left->transform()->SetLocalEulerAngles({0.0f, 0.0f, 22.0f});
+    auto* right = Shape(*fire, "TongueRight", PrimitiveType::Sphere, {0.28f, 0.65f, 0.28f},
+                        {0.19f, 0.4f, -0.06f}, {1.0f, 0.82f, 0.22f, 1.0f});
+    right->transform()->SetLocalEulerAngles({0.0f, 0.0f, -20.0f});
+    Shape(*fire, "Tip", PrimitiveType::Sphere, {0.16f, 0.3f, 0.16f}, {0.02f, 1.02f, 0.0f},
+          {1.0f, 0.88f, 0.35f, 1.0f});
+    auto* sparks = Child(*fire, "Sparks", {0.0f, 0.9f, 0.0f});
+    sparks->AddComponent<engine::ParticleSystem>()->loop = true;
+    auto* light = fire->AddComponent<engine::Light>();
+    light->color = {1.0f, 0.6f, 0.25f, 1.0f};
+    light->range = 10.0f;
+
+    // Regrowth plants no tree in the fire.
+    auto* hearth = Child(root, "Hearth", {0.0f, 0.4f, 0.0f});
+    hearth->layer = engine::LayerMask::NameToLayer("AvoidObstacle");
+    hearth->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 0.8f, 1.5f});
+
+    root.layer = engine::LayerMask::IgnoreRaycast;
+    auto* warmth = root.AddComponent<engine::SphereCollider>();
+    warmth->SetIsTrigger(true);
+    warmth->SetRadius(CampfireLogic::kRadius);
+    root.AddComponent<StaticCampfirelogic>();
+}
+
 void BuildSeed(GameObject& root) {
     root.tag = "SceneItem";
     Shape(root, "Model", PrimitiveType::Sphere, {0.12f, 0.18f, 0.12f}, {0.0f, 0.09f, 0.0f},
@@ -177,6 +229,7 @@ void RegisterInstallTemplates() {
                                          [look](GameObject& root) { BuildGhost(root, look); });
     }
     engine::ObjectTemplate::Register(std::string(PlantedSlotLogic::kSeedFolder) + "seed1", BuildSeed);
+    engine::ObjectTemplate::Register(kStaticCampfirePath, BuildStaticCampfire);
 
     engine::Resources::Register(CampfireLogic::kLightIconPath,
                                 std::make_shared<engine::Texture2D>("campfireOnIcon", 64, 64));

@@ -312,7 +312,7 @@ def main():
     write_heightmap(folder, lay)
     write_splatmap(folder, lay)
 
-    taken = [(float(p["X"]), float(p["Z"])) for p in lay.places if p["Kind"] in ("Start", "Npc", "Letter")]
+    taken = [(float(p["X"]), float(p["Z"])) for p in lay.places if p["Kind"] in ("Start", "Npc", "Letter", "Campfire")]
     taken += [(float(b["X"]), float(b["Z"])) for b in lay.boxes]
     buildings = []
     for town in lay.towns:

@@ -55,11 +55,13 @@ void Show(GameObject* go, PrimitiveType mesh, const Color& color) {
     r->SetSharedMaterial(Paint(color));
 }
 
-// A solid, drawn box under `parent`, its centre at `centre` in the parent's space.
+// A solid, drawn box under `parent`, its centre at `centre` in the parent's space. Buildings are
+// obstacles that regrowth plants no tree on.
 GameObject* Block(Transform* parent, const std::string& name, const Vector3& centre, const Vector3& size,
                   const Color& color, const char* tag = "Build") {
     auto* go = Child(parent, name, centre);
     go->tag = tag;
+    go->layer = engine::LayerMask::NameToLayer("AvoidObstacle");
     go->transform()->SetLocalScale(size);
     go->AddComponent<engine::BoxCollider>();
     Show(go, PrimitiveType::Cube, color);
@@ -99,6 +101,7 @@ void BuildLadder(Transform* t, const WorldMap::Building& b, int index) {
     const float h = b.size.y + 0.3f;
     auto* ladder = Child(t, fmt::format("Ladder_{}", index), {b.size.x * 0.5f + 0.45f, 0.0f, 0.0f});
     ladder->tag = "Ladder";
+    ladder->layer = engine::LayerMask::NameToLayer("AvoidObstacle");
     auto* trigger = ladder->AddComponent<engine::BoxCollider>();
     trigger->SetIsTrigger(true);
     trigger->SetSize({0.8f, h + 1.2f, 1.0f});
@@ -264,10 +267,12 @@ void BuildSpawning(const WorldMap& map) {
     }
 }
 
-// Marker objects where later parts of the game put the player, the NPCs and the letters.
+// Marker objects where later parts of the game put the player, the NPCs, the letters and the
+// campfires of the scene.
 void BuildPlaces(const WorldMap& map) {
     auto* npcs = GameObject::Create("NPCPlaces")->transform();
     auto* letters = GameObject::Create("LetterSpots")->transform();
+    auto* campfires = GameObject::Create("StaticCampfires")->transform();
     std::map<std::string, GameObject*> spots;
     for (const auto& p : map.places) {
         if (p.kind == "Start") {
@@ -288,6 +293,10 @@ void BuildPlaces(const WorldMap& map) {
             } else {
                 Child(spot->transform(), "Point")->transform()->SetPosition(p.position);
             }
+        } else if (p.kind == "Campfire") {
+            auto* go = Child(campfires, p.id);
+            go->transform()->SetPosition(p.position);
+            go->transform()->SetEulerAngles({0.0f, p.yaw, 0.0f});
         } else if (p.kind == "Radiation") {
             auto* go = GameObject::Create("AreaRadiationParent");
             go->transform()->SetPosition(p.position);

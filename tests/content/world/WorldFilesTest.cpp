@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -137,6 +139,35 @@ TEST_F(WorldFilesTest, ANewGameHoldsFourToEightHundredItemsMoreFarAway) {
     EXPECT_GE(total, 400.0);
     EXPECT_LE(total, 800.0);
     EXPECT_GT(farSum / farCount, nearSum / nearCount);
+}
+
+// The campfires of the scene: one in every town and one a short walk from the start, whose
+// warmth does not reach the start place itself; none stands in a building or on a road.
+TEST_F(WorldFilesTest, CampfiresStandInEveryTownAndNearTheStart) {
+    std::vector<const WorldMap::Place*> fires;
+    for (const auto& p : map->places)
+        if (p.kind == "Campfire") fires.push_back(&p);
+    for (const auto& a : map->areas) {
+        if (!a.height) continue;
+        const bool found = std::any_of(fires.begin(), fires.end(), [&](const WorldMap::Place* f) {
+            return f->id == a.name && a.footprint.Contains(f->position.x, f->position.z);
+        });
+        EXPECT_TRUE(found) << a.name;
+    }
+    const auto start = map->FindPlace("Start")->position;
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto* f : fires) {
+        nearest = std::min(
+            nearest, glm::distance(glm::vec2(f->position.x, f->position.z), glm::vec2(start.x, start.z)));
+        EXPECT_FALSE(map->OnRoad(f->position.x, f->position.z)) << f->id;
+        EXPECT_NEAR(f->position.y, map->GroundHeight(f->position.x, f->position.z), 0.01f) << f->id;
+        for (const auto& b : map->buildings) {
+            const WorldMap::Footprint footprint{{b.position.x, b.position.z}, {b.size.x, b.size.z}, b.yaw};
+            EXPECT_FALSE(footprint.Contains(f->position.x, f->position.z, 3.0f)) << f->id << " by " << b.area;
+        }
+    }
+    EXPECT_GT(nearest, 10.0f);
+    EXPECT_LT(nearest, 40.0f);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ WorldMapLoader::Sources SmallWorld() {
     for (const char* id : {"1001", "1002", "1003"})
         places += std::string("Npc\t") + id + "\t10\t\t10\t\t\t0\n";
     for (int n = 1; n <= 10; ++n) places += "Letter\t" + std::to_string(n) + "\t-10\t\t-10\t\t\t\n";
+    places += "Campfire\tTown\t-20\t\t20\t\t\t0\n";
     return {
         {"Heightmap.pgm", Pgm(2, 13107)},
         {"Splatmap.ppm", std::string("P6\n1 1\n255\n") + '\xff' + '\0' + '\0'},
@@ -58,6 +59,9 @@ TEST(WorldLoaderTest, TheSmallWorldLoads) {
     EXPECT_FLOAT_EQ(map->spawnPoints[0].position.y, 21.0f);  // an empty Y is a metre over the ground
     EXPECT_FLOAT_EQ(map->buildings.at(0).position.y, 20.0f);
     EXPECT_EQ(map->terrain->treeInstances().at(0).prototypeIndex, 2);
+    const auto* campfire = map->FindPlace("Campfire", "Town");
+    ASSERT_NE(campfire, nullptr);
+    EXPECT_FLOAT_EQ(campfire->position.y, 20.0f);
     // A blank at a creature's name end belongs to the name.
     EXPECT_EQ(map->spawnBoxes.at(0).creatures, (std::vector<std::string>{"ZombieMan (JC) ", "DogOne"}));
 }
@@ -101,6 +105,10 @@ TEST(WorldLoaderTest, BadRowsAreReportedWithFileAndLine) {
         {"Water.tsv", "Deep\t300\t-300\t40\t40\t0\t12\t12", "Water.tsv:3: Bottom must lie below Surface"},
         {"Places.tsv", "Npc\t1004\t10\t\t10\t\t\t0", "no NPC 1004"},
         {"Places.tsv", "Start\tPlayer\t300\t\t300\t\t\t0", "a second Start place"},
+        {"Places.tsv", "Campfire\tVillage\t5\t\t5\t\t\t0", "Places.tsv:18: unknown area \"Village\""},
+        {"Places.tsv", "Campfire\tTown\t80\t\t5\t\t\t0", "the campfire lies outside its area \"Town\""},
+        {"Places.tsv", "Campfire\tCountryside\t300\t\t300\t\t\t0",
+         "Places.tsv:18: the place lies over water"},
         {"Places.tsv", "Kind\tId\tX\tY\tZ\tSizeX\tSizeZ\tYaw\n", "Places.tsv:1: no Start place", true},
         {"SpawnBoxes.tsv", "Name\tX\tZ\tSizeX\n", "SpawnBoxes.tsv:1: no column \"SizeZ\"", true},
         {"SpawnBoxes.tsv", "Far\t60\t60\t10\t10\t10\t0\t0\tDogOne;Wolf;",

@@ -13,11 +13,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Terrain.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
+#include "world/CampfireLogic.h"
 #include "world/SceneItemInit.h"
 #include "world/SceneItemSpawnerEditor.h"
+#include "world/StaticCampfirelogic.h"
 
 namespace {
 
@@ -102,12 +106,15 @@ TEST_F(WorldSceneTest, WaterIsATriggerNamedWaterWithItsSurfaceAtTwelve) {
 }
 
 TEST_F(WorldSceneTest, BuildingsAreWalkableDrawnBoxesWithLaddersToTheirRoofs) {
+    const int avoid = engine::LayerMask::NameToLayer("AvoidObstacle");
     int pieces = 0, ladders = 0;
     for (auto* area : Children("Buildings"))
         for (int b = 0; b < area->transform()->childCount(); ++b) {
             auto* building = area->transform()->GetChild(b);
             for (int i = 0; i < building->childCount(); ++i) {
                 auto* part = building->GetChild(i)->gameObject();
+                // Regrowth's ray from the top meets an obstacle, never a roof to plant on.
+                EXPECT_EQ(part->layer, avoid) << part->name;
                 if (part->tag == "Ladder") {
                     ++ladders;
                     auto* c = part->GetComponent<engine::BoxCollider>();
@@ -121,7 +128,6 @@ TEST_F(WorldSceneTest, BuildingsAreWalkableDrawnBoxesWithLaddersToTheirRoofs) {
                 }
                 ++pieces;
                 EXPECT_EQ(part->tag, "Build") << part->name;
-                EXPECT_EQ(part->layer, engine::LayerMask::Default) << part->name;
                 EXPECT_NE(part->GetComponent<engine::BoxCollider>(), nullptr) << part->name;
                 EXPECT_NE(part->GetComponent<engine::MeshRenderer>(), nullptr) << part->name;
             }
@@ -228,6 +234,34 @@ TEST_F(WorldSceneTest, TreeAndRockNodesHoldTheirCellsInKeyOrder) {
             }
         }
         EXPECT_GT(items, 100) << path;
+    }
+}
+
+// At every campfire place a fire burns on the ground: a solid hearth that rays meet, its flame and
+// light on, and the warmth sphere on the layer rays pass through.
+TEST_F(WorldSceneTest, TheSceneCampfiresBurnOnTheirPlaces) {
+    auto spots = Children("StaticCampfires");
+    size_t places = 0;
+    for (const auto& p : map->places) places += p.kind == "Campfire";
+    ASSERT_EQ(spots.size(), places);
+    EXPECT_GE(places, 8u);
+    for (auto* spot : spots) {
+        auto* fire = spot->GetComponentInChildren<StaticCampfirelogic>();
+        ASSERT_NE(fire, nullptr) << spot->name;
+        const Vector3 at = fire->transform()->position();
+        EXPECT_NEAR(at.y, map->GroundHeight(at.x, at.z), 0.01f) << spot->name;
+        auto* flame = fire->transform()->Find("fire_1");
+        ASSERT_NE(flame, nullptr);
+        EXPECT_TRUE(flame->gameObject()->activeInHierarchy());
+        EXPECT_NE(flame->GetComponent<engine::Light>(), nullptr);
+        auto* warmth = fire->GetComponent<engine::SphereCollider>();
+        ASSERT_NE(warmth, nullptr);
+        EXPECT_TRUE(warmth->isTrigger());
+        EXPECT_FLOAT_EQ(warmth->radius(), CampfireLogic::kRadius);
+        EXPECT_EQ(fire->gameObject()->layer, engine::LayerMask::IgnoreRaycast);
+        auto hit = Down(at.x, at.z);
+        ASSERT_NE(hit.collider, nullptr);
+        EXPECT_EQ(hit.gameObject()->name, "Hearth") << spot->name;
     }
 }
 

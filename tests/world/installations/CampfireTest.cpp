@@ -183,15 +183,25 @@ TEST_F(PlacedCampfireTest, ARestoredBurningCampfireShowsItsFireAtFullFuel) {
 }
 
 TEST_F(PlacedCampfireTest, TheStaticCampfireWarmsWhoeverStandsNear) {
+    // Cold in the rain, away from the fire.
+    weather->isRain = true;
+    player->transform()->SetPosition({0, 1.0f, -20});
     auto* go = GameObject::Create("StaticCampfire");
     go->transform()->SetPosition({0, 0, 3});
     auto* trigger = go->AddComponent<engine::SphereCollider>();
     trigger->SetIsTrigger(true);
     trigger->SetRadius(CampfireLogic::kRadius);
     auto* fire = go->AddComponent<StaticCampfirelogic>();
+    Step(3);
+    EXPECT_EQ(weather->closeCampfire, 0);
+    EXPECT_TRUE(debuff->coldDebuff);
+
+    player->transform()->SetPosition({0, 1.0f, 0});
     Face(go->transform()->position() + Vector3(0, CampfireLogic::kCookIconHeight, 0));
     Step(3);
+    EXPECT_EQ(TipLine(), LanguageSeting::GetString(CampfireLogic::kTipWarmth));
     EXPECT_EQ(weather->closeCampfire, 1);
+    EXPECT_FALSE(debuff->coldDebuff);
     EXPECT_TRUE(fire->canFireFood);
     EXPECT_GE(Drawn("fireFoodIcon"), 1);
     Tap(ScreenOf(go->transform()->position() + Vector3(0, CampfireLogic::kCookIconHeight, 0)));
