@@ -46,6 +46,13 @@ std::string TakeFolder(std::string& into, std::string_view flag, std::string_vie
     return {};
 }
 
+std::string TakeLanguage(CommandLine& line, std::string_view value) {
+    if (value != "1" && value != "2")
+        return fmt::format("--language is 1 (English) or 2 (Chinese), not '{}'", value);
+    line.language = std::string(value);
+    return {};
+}
+
 const Flag kFlags[] = {
     {"--headless", "", "run without a window (as the tests do)",
      [](CommandLine& l, std::string_view) {
@@ -69,6 +76,7 @@ const Flag kFlags[] = {
          l.debugTools = true;
          return std::string();
      }},
+    {"--language", "N", "show the game's texts in English (1) or Chinese (2, the default)", TakeLanguage},
     {"--help", "", "show this text and exit",
      [](CommandLine& l, std::string_view) {
          l.help = true;

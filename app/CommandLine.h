@@ -20,6 +20,7 @@ public:
     std::string dataDir;     // empty: the environment or the default decides
     std::string saveDir;
     bool debugTools = false;  // the developer panels of the play scene
+    std::string language;     // "1" English, "2" Chinese; empty: the game's default
     bool help = false;
     bool version = false;
     std::string error;

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
 
     ChooseFolders(line);
     GameConfigurate::Test = line.debugTools;
+    if (!line.language.empty()) GameConfigurate::Language = line.language;
     if (!line.scene.empty() && line.saveDir.empty()) UseFreshSaveFolder();
     content::RegisterAll();
 
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
         if (!line.headless && window.Open("Survival"))
             options.screenshot = [&window](const std::string& file, std::string& error) {
                 window.PumpEvents();
+                // A script draws only the frames it shoots: characters first met in this one
+                // reach the font atlas at the next draw.
+                window.Draw(0.0f);
                 window.Draw(0.0f);
                 const bool saved = window.SaveScreenshot(file);
                 window.Present();

@@ -45,13 +45,16 @@ inline constexpr int kNpcCraft = 21601;
 inline constexpr int kNpcGive = 21602;
 inline constexpr int kNpcMake = 21603;
 inline constexpr int kNpcHandOver = 21604;
+// The titles of the giving page's tray and of the NPC's own bag.
+inline constexpr int kNpcTray = 21720;
+inline constexpr int kNpcBag = 21721;
 // The notebook's locked recipe browser.
 inline constexpr int kRecipesLocked = 20025;
 
 inline constexpr std::array kInventoryTextIds = {
-    kTabItems,      kDismantle,     kTabCrafting, kMake,    kThrow,    kShortcuts,  kCook,   kNotebook,
-    kTabIntro,      kTabLetters,    kTabRecipes,  kWeapons, kTools,    kMaterials,  kOthers, kUnlock,
-    kAnyBerry,      kNotebookIntro, kLocker,      kBag,     kClose,    kBack,       kUse,    kEquip,
-    kUnload,        kGot,           kNoEquip,     kHealth,  kImmunity, kHunger,     kThirst, kStale,
-    kRecipesLocked, kNpcTalk,       kNpcCraft,    kNpcGive, kNpcMake,  kNpcHandOver};
+    kTabItems,      kDismantle,     kTabCrafting, kMake,    kThrow,    kShortcuts,   kCook,    kNotebook,
+    kTabIntro,      kTabLetters,    kTabRecipes,  kWeapons, kTools,    kMaterials,   kOthers,  kUnlock,
+    kAnyBerry,      kNotebookIntro, kLocker,      kBag,     kClose,    kBack,        kUse,     kEquip,
+    kUnload,        kGot,           kNoEquip,     kHealth,  kImmunity, kHunger,      kThirst,  kStale,
+    kRecipesLocked, kNpcTalk,       kNpcCraft,    kNpcGive, kNpcMake,  kNpcHandOver, kNpcTray, kNpcBag};
 }  // namespace InventoryTextIds

@@ -538,7 +538,6 @@ void UIGameDirector::CountdownStep() {
 // gets its entry from its first full save: an entry alone would list it as a game to continue
 // with no world, bag or player stored. A dead entry stays dead: the countdown may end after the
 // death screen's save.
-// Filled in later: the save sequence's own game-file step does this.
 void UIGameDirector::StoreGameFileEntry() {
     if (GameDataKit::CheckIfNewGame()) return;
     const int index = UserDataControl::mInstance->mGameSystem.currentindex();

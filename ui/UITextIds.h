@@ -23,6 +23,14 @@ inline constexpr int kCrouchBtn = 21504;
 inline constexpr int kScopeBtn = 21505;
 inline constexpr int kInstallBtn = 21506;
 inline constexpr int kBagBtn = 21507;
+// The car buttons: getting in and out, and the driving set.
+inline constexpr int kGetInCarBtn = 21520;
+inline constexpr int kGetOutCarBtn = 21521;
+inline constexpr int kGasBtn = 21522;
+inline constexpr int kBrakeBtn = 21523;
+inline constexpr int kReverseBtn = 21524;
+// The 04:00 countdown's node.
+inline constexpr int kCountdownText = 21525;
 
 inline constexpr int kNameTheGameFile = 20023;
 inline constexpr int kExitWithoutSaving = 20024;
@@ -72,6 +80,12 @@ inline constexpr std::array kUITextIds = {kGameSaved,
                                           kScopeBtn,
                                           kInstallBtn,
                                           kBagBtn,
+                                          kGetInCarBtn,
+                                          kGetOutCarBtn,
+                                          kGasBtn,
+                                          kBrakeBtn,
+                                          kReverseBtn,
+                                          kCountdownText,
                                           kHungryTip,
                                           kThirstyTip,
                                           kImmunityLowTip,

@@ -1,7 +1,6 @@
 #include "content/scenes/Settings.h"
 
 #include "content/UiBuild.h"
-#include "data/LanguageSeting.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/ui/Slider.h"
@@ -21,8 +20,9 @@ using Handler = void (SettingControl::*)(engine::Slider&);
 
 engine::Slider* Row(engine::GameObject* panel, const char* name, int text, float y, SettingControl& control,
                     Handler handler, float minValue) {
-    content::ui::MakeLabel(panel, std::string(name) + "Label", {{0.5f, 0.5f}, {-150, y}, {220, 44}},
-                           LanguageSeting::GetString(text), 24, kWhite);
+    // Looked up when shown: the start menu's panel is built before the tables are loaded.
+    content::ui::MakeTextLabel(panel, std::string(name) + "Label", {{0.5f, 0.5f}, {-150, y}, {220, 44}}, text,
+                               24, kWhite);
     auto* track = content::ui::MakeImage(panel, std::string(name) + "Slider",
                                          {{0.5f, 0.5f}, {90, y}, {260, 28}}, kTrack);
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();

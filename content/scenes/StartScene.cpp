@@ -1,6 +1,8 @@
 #include "content/scenes/StartScene.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "content/UiBuild.h"
@@ -17,6 +19,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -49,7 +53,8 @@ constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kBottom{0.5f, 0.0f}, kBottomRight
 constexpr engine::Vector2 kLeft{0.0f, 0.5f};
 
 const Color kBackdrop{0.06f, 0.07f, 0.06f, 1.0f};
-const Color kPanel{0.08f, 0.08f, 0.1f, 0.92f};
+// Dialogs are nearly opaque, so the screen under them does not read through their text.
+const Color kPanel{0.08f, 0.08f, 0.1f, 0.97f};
 const Color kButton{0.25f, 0.3f, 0.35f, 0.95f};
 const Color kConfirm{0.2f, 0.55f, 0.3f, 0.95f};
 const Color kDanger{0.6f, 0.2f, 0.2f, 0.95f};
@@ -61,6 +66,14 @@ constexpr const char* kEmptyRowPath = "Prefabs/UI/GameFile/GameFilePrefab_empty"
 constexpr engine::Vector2 kRowSize{700.0f, 130.0f};
 // Three rows of 130 with 10 between them: each further row adds 140.
 constexpr engine::Vector2 kGridSize{700.0f, 420.0f};
+
+// A one-colour picture: the pack rows' selection marks.
+std::shared_ptr<engine::Sprite> Swatch(const std::string& name, const Color& color) {
+    auto texture = std::make_shared<engine::Texture2D>(name, 1, 1);
+    for (float channel : {color.r, color.g, color.b, color.a})
+        texture->pixels.push_back(static_cast<uint8_t>(channel * 255.0f + 0.5f));
+    return std::make_shared<engine::Sprite>(name, texture);
+}
 
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);
@@ -304,6 +317,8 @@ void BuildStore(UIStartDirector& d, UIStoreDirector& store, GameObject* root) {
     layout->spacing = {10, 10};
     auto* group = grid->AddComponent<engine::ToggleGroup>();
     group->allowSwitchOff = true;
+    store.selectSprite = Swatch("PackSelected", kGold);
+    store.selectsSprite = Swatch("PackUnselected", {0.35f, 0.35f, 0.38f, 1});
     engine::Ref<UIStoreDirector> self(&store);
     for (int i = 0; i < UIStoreDirector::totalNum; ++i) {
         auto* row = GameObject::Create("Pack" + std::to_string(i));
@@ -315,8 +330,9 @@ void BuildStore(UIStartDirector& d, UIStoreDirector& store, GameObject* root) {
         toggle->SetGroup(group);
         auto* item = row->AddComponent<UIIapItem>();
         item->index = i;
-        auto* mark = content::ui::MakeImage(row, "SelectLogo", {kTopRight, {-6, -6}, {24, 24}}, kGold);
+        auto* mark = content::ui::MakeImage(row, "SelectLogo", {kTopRight, {-6, -6}, {24, 24}}, kWhite);
         mark->raycastTarget = false;
+        mark->sprite = store.selectsSprite;
         item->selectLogo = mark;
         content::ui::MakeLabel(row, "Name", {kCentre, {0, 0}, {240, 100}}, "", 22, kWhite);
         engine::Ref<engine::Toggle> me(toggle);

@@ -27,6 +27,7 @@ using engine::Color;
 constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kTopRight{1.0f, 1.0f}, kBottom{0.5f, 0.0f};
 constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
 constexpr float kCell = 80.0f;
+constexpr Color kChosen{1.0f, 0.9f, 0.4f, 0.75f};
 
 // Without art an item's picture is a panel in its kind's colour with its name on it.
 Color KindColor(const std::string& kind) {
@@ -58,6 +59,9 @@ void BuildCell(engine::GameObject& root, const std::string& kind, const std::str
     cell->bgImg = ui::MakeImage(&root, "Bg", {kCentre, {0, 0}, {kCell, kCell}}, {0.15f, 0.15f, 0.18f, 0.9f});
     Quiet(ui::MakeImage(cell->bgImg->gameObject(), "Frame", {kCentre, {0, 0}, {kCell, kCell}},
                         {1, 1, 1, 0.08f}));
+    // Lights the ring around the picture while the cell is the one chosen.
+    toggle->SetGraphic(Quiet(
+        ui::MakeImage(cell->bgImg->gameObject(), "Chosen", {kCentre, {0, 0}, {kCell, kCell}}, kChosen)));
 
     cell->iconImg = Quiet(ui::MakeImage(&root, "Icon", {kCentre, {0, 4}, {64, 56}}, KindColor(kind)));
     const std::string label = id.empty() ? name : LanguageSeting::GetName(id).value_or(name);

@@ -40,7 +40,11 @@ void BuildRecipeCell(engine::GameObject& root, const std::string& id, const std:
     auto* toggle = root.AddComponent<engine::Toggle>();
     cell->toggle = toggle;
     toggle->onValueChanged.Add(cell, &HandbookPrefab::OnHandbookPrefabChosen);
-    ui::MakeImage(&root, "Bg", {kCentre, {0, 0}, {200, 90}}, {0.15f, 0.15f, 0.18f, 0.9f});
+    auto* bg = ui::MakeImage(&root, "Bg", {kCentre, {0, 0}, {200, 90}}, {0.15f, 0.15f, 0.18f, 0.9f});
+    auto* chosen =
+        ui::MakeImage(bg->gameObject(), "Chosen", {kCentre, {0, 0}, {200, 90}}, {1.0f, 0.9f, 0.4f, 0.35f});
+    chosen->raycastTarget = false;
+    toggle->SetGraphic(chosen);
     ui::MakeLabel(&root, "Name", {kCentre, {0, 0}, {190, 80}}, LanguageSeting::GetName(id).value_or(name), 16,
                   {1, 1, 1, 1})
         ->raycastTarget = false;

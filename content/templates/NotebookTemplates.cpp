@@ -18,6 +18,7 @@ namespace {
 constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kLeft{0.0f, 0.5f}, kRight{1.0f, 0.5f};
 const engine::Color kRow{0.15f, 0.15f, 0.18f, 0.9f};
 const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kChosen{1.0f, 0.9f, 0.4f, 0.35f};
 
 template <typename T>
 T* Quiet(T* graphic) {
@@ -39,7 +40,9 @@ void BuildItemEntry(engine::GameObject& root) {
     auto* entry = root.AddComponent<NotebookItemPrefab>();
     auto* toggle = root.AddComponent<engine::Toggle>();
     toggle->onValueChanged.Add(entry, &NotebookItemPrefab::OnToggleValueChanged);
-    ui::MakeImage(&root, "Bg", {kCentre, {0, 0}, {100, 100}}, kRow);
+    auto* bg = ui::MakeImage(&root, "Bg", {kCentre, {0, 0}, {100, 100}}, kRow);
+    toggle->SetGraphic(
+        Quiet(ui::MakeImage(bg->gameObject(), "Chosen", {kCentre, {0, 0}, {100, 100}}, kChosen)));
     entry->iconImg =
         Quiet(ui::MakeImage(&root, "Icon", {kCentre, {0, 10}, {64, 56}}, {0.6f, 0.45f, 0.3f, 1}));
     entry->nameT = Quiet(ui::MakeLabel(&root, "Name", {kCentre, {0, -36}, {96, 24}}, "", 13, kWhite));

@@ -297,13 +297,33 @@ Tuning WeaponRow(const ProtoData::TWeapon& row) {
     return t;
 }
 
+// Tools that are swung like a weapon: their gathering rows in the equipment table make the blows
+// cut wood or break stone. The tool table has no damage column, so their blows are tuned here.
+struct StrikingTool {
+    const char* name;
+    int power;
+    float rate;
+};
+constexpr StrikingTool kStrikingTools[] = {{"Hand Saw", 10, 1.0f}, {"Shovel", 15, 0.8f}};
+
+const StrikingTool* StrikingToolNamed(const std::string& name) {
+    for (const StrikingTool& tool : kStrikingTools)
+        if (name == tool.name) return &tool;
+    return nullptr;
+}
+
 Tuning ToolRow(const ProtoData::TTool& row) {
     Tuning t;
     t.name = row.name();
     t.kind = Kind::Tool;
     t.look.size = {0.14f, 0.14f, 0.2f};
     t.look.color = {0.95f, 0.8f, 0.2f, 1.0f};
-    if (row.id() == Weapon::kSignalShellId) {
+    if (const StrikingTool* striking = StrikingToolNamed(row.name())) {
+        t.kind = Kind::Melee;
+        t.power = striking->power;
+        t.rate = striking->rate;
+        t.look = MeleeLook(row.name());
+    } else if (row.id() == Weapon::kSignalShellId) {
         t.kind = Kind::Thrown;
         t.look = {
             PrimitiveType::Cylinder, {0.06f, 0.12f, 0.06f}, {0.9f, 0.1f, 0.1f, 1.0f}, {0.3f, -0.3f, 0.6f}};
@@ -348,10 +368,12 @@ std::optional<Coll> ReadTable(const std::string& table) {
 }
 
 void BuildProjectile(GameObject& root, bool shell) {
-    Show(root, shell ? PrimitiveType::Cylinder : PrimitiveType::Sphere,
+    // Only the model is scaled: a scaled root would shrink the shell's lure volume with it.
+    auto* model = Child(root, "Model", Vector3(0.0f));
+    Show(*model, shell ? PrimitiveType::Cylinder : PrimitiveType::Sphere,
          shell ? Vector3{0.06f, 0.12f, 0.06f} : Vector3{0.1f, 0.08f, 0.12f},
          shell ? engine::Color{0.9f, 0.1f, 0.1f, 1.0f} : engine::Color{0.45f, 0.45f, 0.43f, 1.0f});
-    root.AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    root.AddComponent<engine::SphereCollider>()->SetRadius(0.06f);
     root.AddComponent<engine::Rigidbody>()->SetMass(shell ? 0.3f : 0.5f);
     auto* p = root.AddComponent<Projectile>();
     p->initialForce = 300.0f;

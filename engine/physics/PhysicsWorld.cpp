@@ -41,6 +41,7 @@ namespace {
 // What a standalone collider's second user index says about the bounds its broadphase proxy holds.
 constexpr int kBoundsStale = 0;
 constexpr int kBoundsCurrent = 1;  // as Bullet would compute them now: Sync keeps them so
+constexpr float kContactBreakingThreshold = 0.05f;
 
 void UpdateBounds(btCollisionWorld& world, btCollisionObject* obj) {
     world.updateSingleAabb(obj);
@@ -70,6 +71,78 @@ public:
         }
     }
 
+    // Bullet sweeps only bodies of a single convex shape, and every body here is a compound, so a
+    // small item falling fast went through the terrain in one step before any contact was found.
+    // The sweep uses the body's own swept sphere, whatever its shape, so compounds can take it too.
+    void integrateTransforms(btScalar timeStep) override {
+        btTransform predicted;
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            body->setHitFraction(1.0f);
+            if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+            body->predictIntegratedTransform(timeStep, predicted);
+            const btScalar motion = (predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2();
+            const btScalar threshold = body->getCcdSquareMotionThreshold();
+            if (threshold > 0.0f && threshold < motion) {
+                const btScalar hit = SweptFraction(body, predicted);
+                if (hit < 1.0f) {
+                    body->predictIntegratedTransform(timeStep * hit, predicted);
+                    body->setHitFraction(0.0f);
+                }
+            }
+            body->proceedToTransform(predicted);
+        }
+    }
+
+private:
+    // How far along its step the body's swept sphere gets before it meets something solid.
+    btScalar SweptFraction(btRigidBody* body, const btTransform& to) {
+        const btTransform& from = body->getWorldTransform();
+        SweepCallback sweep(body, from.getOrigin(), to.getOrigin(), getDispatchInfo().m_allowedCcdPenetration,
+                            *getDispatcher(), *getPairCache());
+        sweep.m_collisionFilterGroup = body->getBroadphaseProxy()->m_collisionFilterGroup;
+        sweep.m_collisionFilterMask = body->getBroadphaseProxy()->m_collisionFilterMask;
+        btSphereShape sphere(body->getCcdSweptSphereRadius());
+        btTransform end(from.getBasis(), to.getOrigin());
+        convexSweepTest(&sphere, from, end, sweep);
+        return sweep.hasHit() ? sweep.m_closestHitFraction : 1.0f;
+    }
+
+    // Solid things the body would collide with, met while moving towards them.
+    struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+        SweepCallback(btRigidBody* me, const btVector3& from, const btVector3& to, btScalar allowed,
+                      btDispatcher& dispatcher, btOverlappingPairCache& pairs)
+            : ClosestConvexResultCallback(from, to),
+              me(me),
+              allowed(allowed),
+              dispatcher(dispatcher),
+              pairs(pairs) {}
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other == me || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+            return pairs.needsBroadphaseCollision(proxy, me->getBroadphaseHandle()) &&
+                   dispatcher.needsCollision(me, other) && dispatcher.needsResponse(me, other);
+        }
+
+        btScalar addSingleResult(LocalConvexResult& r, bool normalInWorldSpace) override {
+            if (r.m_hitCollisionObject == me || !r.m_hitCollisionObject->hasContactResponse()) return 1.0f;
+            const btVector3 normal =
+                normalInWorldSpace
+                    ? r.m_hitNormalLocal
+                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            // Moving away from it, or only grazing it: the contacts of the next step see to that.
+            if (normal.dot(m_convexToWorld - m_convexFromWorld) >= -allowed) return 1.0f;
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+        }
+
+        btRigidBody* me;
+        btScalar allowed;
+        btDispatcher& dispatcher;
+        btOverlappingPairCache& pairs;
+    };
+
+public:
     // Bullet looks at every object of the world for kinematic bodies; only bodies can be one, and a
     // body is filed again whenever it turns kinematic or back, so the list of bodies holds them all.
     void saveKinematicState(btScalar timeStep) override {
@@ -94,6 +167,15 @@ public:
             b->hasContactResponse())
             return false;
         return btCollisionDispatcher::needsCollision(a, b);
+    }
+
+    // Bullet scales the distance at which contacts are kept to the smaller shape, a few millimetres
+    // for a small item: its points were dropped at the slightest slide, and a box held up by one
+    // point tipped into the terrain and fell through it. One distance for every pair keeps them.
+    btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+        btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
+        manifold->setContactBreakingThreshold(kContactBreakingThreshold);
+        return manifold;
     }
 };
 

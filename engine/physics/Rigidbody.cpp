@@ -125,6 +125,7 @@ void Rigidbody::Rebuild() {
     }
     if (mColliders.empty()) mCompound->addChildShape(btTransform::getIdentity(), &PlaceholderShape());
     mCompound->recalculateLocalAabb();
+    ApplySweep();
 
     PlaceBodyFromTransform();
     ApplyMassProperties();
@@ -163,6 +164,23 @@ void Rigidbody::ApplyMassProperties() {
     mBody->setDamping(0.0f, 0.0f);
     mBody->setFriction(0.6f);
     mBody->setRestitution(0.0f);
+}
+
+// A body that moves further in one step than half its thinnest reach from its centre is swept
+// along its path with a sphere that stays inside it, so that it stops at a surface it would have
+// passed through; the next step's contacts then push it out of the little it went in.
+void Rigidbody::ApplySweep() {
+    if (mColliders.empty()) {
+        mBody->setCcdMotionThreshold(0.0f);
+        return;
+    }
+    btVector3 lo, hi;
+    mCompound->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 reach = (-lo).absolute();
+    const float inner = std::min({reach.x(), reach.y(), reach.z(), hi.x(), hi.y(), hi.z()});
+    const float radius = std::max(inner * 0.5f, 1e-3f);
+    mBody->setCcdSweptSphereRadius(radius);
+    mBody->setCcdMotionThreshold(radius);
 }
 
 void Rigidbody::ApplyGravity() {

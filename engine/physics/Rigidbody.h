@@ -78,6 +78,7 @@ private:
     void Rebuild();
     void ApplyMassProperties();
     void ApplyGravity();
+    void ApplySweep();
     void ApplyFactors();
     void ReadTransform(Vector3& pos, Quaternion& rot) const;
     void PlaceBodyFromTransform();

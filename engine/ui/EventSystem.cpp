@@ -17,12 +17,17 @@ namespace engine {
 
 namespace {
 
+// How far, in screen pixels, a pointer moves a scroll view or pad before its release is no longer
+// a tap: a scrolled list's cell moves along under the finger and would take the release as a tap.
+constexpr float kDragThreshold = 10.0f;
+
 struct PointerState {
     Vector2 position{0.0f};
     Vector2 pressPosition{0.0f};
     Ref<GameObject> press;
     Ref<GameObject> drag;
     bool dragging = false;
+    bool draggedFar = false;
 };
 
 struct State {
@@ -146,6 +151,7 @@ void EventSystem::PointerMove(int pointerId, const Vector2& position) {
     PointerEventData e = Data(pointerId, p, delta);
     Ref<GameObject> drag = p.drag;
     if (HandlersOn(drag.get(), PointerHandler::kDrag).empty()) return;
+    if (Math::Magnitude(position - p.pressPosition) > kDragThreshold) p.draggedFar = true;
     if (!p.dragging) {
         p.dragging = true;
         Send(drag.get(), PointerHandler::kDrag, [&](PointerHandler& h) { h.OnBeginDrag(e); });
@@ -165,7 +171,7 @@ void EventSystem::PointerUp(int pointerId, const Vector2& position) {
         Send(p.press.get(), PointerHandler::kUp, [&](PointerHandler& h) { h.OnPointerUp(e); });
         GameObject* under =
             HandlerObjectAbove(TopmostAt(position), PointerHandler::kDown | PointerHandler::kClick);
-        if (p.press && under == p.press.get())
+        if (p.press && under == p.press.get() && !(p.dragging && p.draggedFar))
             Send(under, PointerHandler::kClick, [&](PointerHandler& h) { h.OnPointerClick(e); });
     }
     if (p.dragging && p.drag)

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -15,6 +16,15 @@ void Toggle::SetGroup(ToggleGroup* group) {
         group->RegisterToggle(this);
         if (mIsOn) group->NotifyToggleOn(this);
     }
+}
+
+void Toggle::SetGraphic(Graphic* mark) {
+    mGraphic = mark;
+    ShowMark();
+}
+
+void Toggle::ShowMark() {
+    if (mGraphic) mGraphic->SetEnabled(mIsOn);
 }
 
 void Toggle::OnEnable() {
@@ -38,6 +48,7 @@ void Toggle::Set(bool value, bool notify) {
     bool grouped = group && isActiveAndEnabled();
     if (!value && grouped && !group->allowSwitchOff && group->ActiveToggles().size() == 1) return;
     mIsOn = value;
+    ShowMark();
     if (value && grouped) group->NotifyToggleOn(this, notify);
     if (notify) onValueChanged.Invoke(mIsOn);
 }

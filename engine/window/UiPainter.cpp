@@ -51,6 +51,17 @@ size_t CharLength(unsigned char lead) {
     return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
 }
 
+// Where the run of ASCII characters other than spaces and line breaks that starts at `from` ends.
+size_t WordEnd(const std::string& text, size_t from) {
+    size_t end = from;
+    while (end < text.size()) {
+        const auto c = static_cast<unsigned char>(text[end]);
+        if (c >= 0x80 || c == ' ' || c == '\n') break;
+        ++end;
+    }
+    return end;
+}
+
 // The interface's clip: the rectangles of every scroll view above the graphic.
 bool ScrollClip(const GameObject& go, Rect& clip) {
     bool any = false;
@@ -169,6 +180,18 @@ void UiPainter::PaintText(const std::string& text, const Rect& box, const Color&
     for (const auto& run : runs) {
         size_t i = 0;
         while (i < run.text.size()) {
+            // A Latin word goes to the next line whole, unless it is longer than a line itself.
+            if (size_t end = WordEnd(run.text, i); end > i + 1) {
+                const char* word = run.text.c_str() + i;
+                float w = mFont.CalcTextSizeA(run.size, 1e9f, 0.0f, word, word + (end - i)).x;
+                if (w <= box.width + 0.5f) {
+                    if (lines.back().width + w > box.width + 0.5f && lines.back().width > 0.0f)
+                        lines.emplace_back();
+                    place(run, run.text.substr(i, end - i), w);
+                    i = end;
+                    continue;
+                }
+            }
             size_t len = std::min(CharLength(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
             std::string ch = run.text.substr(i, len);
             i += len;

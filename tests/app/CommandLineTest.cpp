@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"SwitchWithValue", {"--help=1"}, "takes no value"},
         BadArgs{"LaterArgument", {"--headless", "stray"}, "'stray'"},
         BadArgs{"SeedTooLarge", {"--seed", "4294967296"}, "'4294967296'"},
+        BadArgs{"LanguageUnknown", {"--language", "0"}, "'0'"},
+        BadArgs{"LanguageWord", {"--language=en"}, "'en'"},
         BadArgs{"ScreenshotHeadless", {"--headless", "--screenshot", "a.png"}, "needs the window"},
         BadArgs{"ScreenshotNoFrames", {"--screenshot", "a.png", "--frames", "0"}, "at least one frame"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -50,12 +52,14 @@ TEST(CommandLine, TakesEveryFlagInBothForms) {
     EXPECT_FALSE(line.debugTools) << "the developer panels are off unless asked for";
     EXPECT_EQ(CommandLine::Parse({}).frames, -1);
     EXPECT_TRUE(CommandLine::Parse({"--debug-tools"}).debugTools);
+    EXPECT_EQ(CommandLine::Parse({}).language, "") << "the game's own default stays";
+    EXPECT_EQ(CommandLine::Parse({"--language", "1"}).language, "1");
 }
 
 TEST(CommandLine, UsageListsEveryFlag) {
     auto usage = CommandLine::Usage();
-    for (const char* flag :
-         {"--headless", "--frames N", "--data DIR", "--save-dir DIR", "--debug-tools", "--help", "--version"})
+    for (const char* flag : {"--headless", "--frames N", "--data DIR", "--save-dir DIR", "--debug-tools",
+                             "--language N", "--help", "--version"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

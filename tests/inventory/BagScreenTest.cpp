@@ -100,7 +100,11 @@ TEST_F(BagTest, ButtonsFollowTheChosenCell) {
         EXPECT_EQ(bag->useT->text, LanguageSeting::GetString(c.label)) << c.cell;
         EXPECT_EQ(bag->useBtn->interactable, c.usable) << c.cell;
         EXPECT_EQ(bag->mask_useBtn->activeSelf(), !c.usable) << c.cell;
+        // The player sees which cell the button acts on.
+        EXPECT_TRUE(UIBagDirector::CellAt(bag->bagItemGrid, c.cell)->toggle->graphic()->enabled()) << c.cell;
     }
+    bag->ViewSkipBagitemClear();
+    EXPECT_FALSE(UIBagDirector::CellAt(bag->bagItemGrid, 2)->toggle->graphic()->enabled());
     ChooseBag(1);
     bag->useBtn->onClick.Invoke();
     EXPECT_EQ(bag->curEquipmentArray[7]->id(), "300101");

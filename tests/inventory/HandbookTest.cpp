@@ -37,6 +37,14 @@ protected:
         }
         FAIL() << id << " is not listed";
     }
+    bool MarkedCell(const std::string& id) const {
+        auto* grid = book->handbookGrid->transform();
+        for (int i = 0; i < grid->childCount(); ++i) {
+            auto* cell = grid->GetChild(i)->gameObject()->GetComponent<HandbookPrefab>();
+            if (cell->curdata_player->id() == id) return cell->toggle->graphic()->enabled();
+        }
+        return false;
+    }
     std::vector<std::string> RowTexts(engine::GameObject* holder) const {
         std::vector<std::string> texts;
         auto* t = holder->transform();
@@ -127,6 +135,7 @@ TEST_F(HandbookTest, CraftingBehindTheBarReselectsTheTarget) {
     EXPECT_EQ(Count("900302"), 1);
     ASSERT_NE(book->curHandbookTarget, nullptr);
     EXPECT_EQ(book->curHandbookTarget->id(), "300801");
+    EXPECT_TRUE(MarkedCell("300801")) << "the crafted recipe's cell shows it is chosen again";
     const auto rows = RowTexts(book->introNode_one.get());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], "1 / 2");

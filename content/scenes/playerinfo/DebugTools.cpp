@@ -171,7 +171,8 @@ void BuildDebugTools() {
 
     auto* canvas = content::ui::MakeCanvas("Canvas-debug", 45);
     auto* info = canvas->AddComponent<ShowDebugInfo>();
-    auto* fps = content::ui::MakeLabel(canvas, "FpsText", {kTopLeft, {250, -4}, {80, 24}}, "", 18, kWhite);
+    // Under the vital bars and the affliction and torch icons, clear of the HUD's numbers.
+    auto* fps = content::ui::MakeLabel(canvas, "FpsText", {kTopLeft, {16, -240}, {80, 24}}, "", 18, kWhite);
     fps->raycastTarget = false;
     info->fpsT = fps;
     BuildItemPanel(canvas);

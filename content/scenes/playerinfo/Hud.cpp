@@ -1,6 +1,7 @@
 #include "content/scenes/playerinfo/Hud.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "content/UiBuild.h"
@@ -15,8 +16,10 @@
 #include "engine/ui/TouchJoystick.h"
 #include "engine/ui/TouchPad.h"
 #include "inventory/InventoryTextIds.h"
+#include "ui/UIEdgeExit.h"
 #include "ui/UIGameDirector.h"
 #include "ui/UIIapItem.h"
+#include "ui/UIMenuDirector.h"
 #include "ui/UITextIds.h"
 #include "ui/UseButton.h"
 
@@ -37,7 +40,12 @@ const Color kPanel{0.08f, 0.08f, 0.1f, 0.85f};
 const Color kButton{0.25f, 0.3f, 0.35f, 0.9f};
 const Color kConfirm{0.2f, 0.55f, 0.3f, 0.95f};
 const Color kUse{0.2f, 0.45f, 0.7f, 0.95f};
+// Dialogs are nearly opaque, so the screen under them does not read through their text.
+const Color kDialogPanel{0.08f, 0.08f, 0.1f, 0.97f};
 const Color kWhite{1, 1, 1, 1};
+
+// "OK", the confirm buttons' label.
+constexpr int kOkText = 21014;
 
 // The lock dialog buys this coin-shop entry: the notebook's combination tab.
 constexpr int kCombinationEntry = 12;
@@ -109,6 +117,9 @@ void BuildCentre(UIGameDirector& d, GameObject* main) {
     d.cutdownNode = Hidden(
         content::ui::MakeImage(main, "CountdownNode", {kTop, {0, -74}, {260, 40}}, {0.6f, 0.1f, 0.1f, 0.8f})
             ->gameObject());
+    // The refresh panel follows it.
+    content::ui::MakeTextLabel(d.cutdownNode, "Text", {kCentre, {0, 0}, {250, 36}}, UITextIds::kCountdownText,
+                               20, kWhite);
 }
 
 void BuildActions(UIGameDirector& d, GameObject* main) {
@@ -132,21 +143,24 @@ void BuildActions(UIGameDirector& d, GameObject* main) {
     use->gameObject()->SetActive(false);
 
     auto* car = content::ui::MakeNode(main, "ActionsDriving", {kBottomRight, {-16, 96}, {320, 300}});
-    content::ui::MakeButton(car, "GasBtn", {kBottomRight, {0, 0}, {120, 140}}, "", {0.2f, 0.6f, 0.25f, 0.9f});
-    content::ui::MakeButton(car, "BrakeBtn", {kBottomRight, {-140, 0}, {120, 100}}, "",
-                            {0.7f, 0.2f, 0.2f, 0.9f});
-    content::ui::MakeButton(car, "BackBtn", {kBottomRight, {-140, 120}, {120, 70}}, "", kButton);
-    auto* oil = content::ui::MakeBar(car, "OilGauge", {kBottomRight, {0, 220}, {200, 16}},
+    content::ui::MakeTextButton(car, "GasBtn", {kBottomRight, {0, 0}, {120, 140}}, UITextIds::kGasBtn,
+                                {0.2f, 0.6f, 0.25f, 0.9f});
+    content::ui::MakeTextButton(car, "BrakeBtn", {kBottomRight, {-140, 0}, {120, 100}}, UITextIds::kBrakeBtn,
+                                {0.7f, 0.2f, 0.2f, 0.9f});
+    content::ui::MakeTextButton(car, "BackBtn", {kBottomRight, {-140, 120}, {120, 70}},
+                                UITextIds::kReverseBtn, kButton);
+    // Clear of the leave-car button above it.
+    auto* oil = content::ui::MakeBar(car, "OilGauge", {kBottomRight, {0, 200}, {200, 16}},
                                      {0.9f, 0.75f, 0.2f, 1}, 1.0f);
     auto* slider = oil->transform()->parent()->gameObject()->AddComponent<engine::Slider>();
     slider->interactable = false;
     d.CarOilSlider = slider;
     d.action_carObjs = Hidden(car);
 
-    d.CarOnBtn =
-        Hidden(content::ui::MakeButton(main, "CarOnBtn", {kRight, {-16, 40}, {96, 60}}, "", kConfirm));
-    d.CarOffBtn =
-        Hidden(content::ui::MakeButton(main, "CarOffBtn", {kRight, {-16, 40}, {96, 60}}, "", kButton));
+    d.CarOnBtn = Hidden(content::ui::MakeTextButton(main, "CarOnBtn", {kRight, {-16, 40}, {96, 60}},
+                                                    UITextIds::kGetInCarBtn, kConfirm));
+    d.CarOffBtn = Hidden(content::ui::MakeTextButton(main, "CarOffBtn", {kRight, {-16, 40}, {96, 60}},
+                                                     UITextIds::kGetOutCarBtn, kButton));
     d.dynicBtn =
         Hidden(content::ui::MakeButton(main, "DynicBtn", {kRight, {-130, 40}, {80, 80}}, "", kButton));
 
@@ -194,42 +208,60 @@ GameObject* BuildInfoCanvas(UIGameDirector& d) {
     return info;
 }
 
-GameObject* Dialog(GameObject* tips, const std::string& name, engine::Ref<engine::Text>& text) {
-    auto* panel = content::ui::MakeImage(tips, name, {kCentre, {0, 0}, {560, 260}}, kPanel)->gameObject();
-    text = content::ui::MakeLabel(panel, "Text", {kTop, {0, -24}, {520, 120}}, "", 24, kWhite);
-    return Hidden(panel);
+// A dialog over a dimmed screen: a tap beside its panel runs `outside`, or nothing when it is
+// empty (the wait and lock dialogs). The panel's own face lies over the dimming and takes the
+// taps that miss its buttons.
+GameObject* Dialog(GameObject* tips, const std::string& name, engine::Ref<engine::Text>& text,
+                   std::function<void()> outside) {
+    constexpr engine::Vector2 kSize{560, 260};
+    auto* dialog = content::ui::MakeNode(tips, name, {kCentre, {0, 0}, kSize});
+    auto* edge = content::ui::MakeImage(dialog, "Edge", {kCentre, {0, 0}, {1136, 640}}, {0, 0, 0, 0.5f});
+    auto* exit = edge->gameObject()->AddComponent<UIEdgeExit>();
+    exit->type = outside ? UIEdgeExitType::custon_event : UIEdgeExitType::none;
+    if (outside) exit->custom_event.Add(std::move(outside));
+    content::ui::MakeImage(dialog, "Face", {kCentre, {0, 0}, kSize}, kDialogPanel);
+    text = content::ui::MakeLabel(dialog, "Text", {kTop, {0, -24}, {520, 120}}, "", 24, kWhite);
+    return Hidden(dialog);
 }
 
 GameObject* BuildTipsCanvas(UIGameDirector& d) {
     auto* tips = content::ui::MakeCanvas("Canvas-tips", 40);
+    engine::Ref<UIGameDirector> director(&d);
+    auto closeTip = [director] {
+        if (director) director->TipsExit();
+    };
+    // The name prompt and the exit question come from the pause menu: a tap beside them goes back
+    // to it, so a player who does not want to name the game is never stuck.
+    auto backToMenu = [] {
+        if (auto* menu = UIMenuDirector::mInstance) menu->Exit_UIEdge();
+    };
 
-    d.tips_textObj = Dialog(tips, "TipsText", d.tips_textT);
-    d.tips_loadingObj = Dialog(tips, "TipsLoading", d.tips_loadingT);
+    d.tips_textObj = Dialog(tips, "TipsText", d.tips_textT, closeTip);
+    d.tips_loadingObj = Dialog(tips, "TipsLoading", d.tips_loadingT, nullptr);
 
-    d.tips_inputFieldObj = Dialog(tips, "TipsInputField", d.tips_inputFieldT);
+    d.tips_inputFieldObj = Dialog(tips, "TipsInputField", d.tips_inputFieldT, backToMenu);
     auto* field = content::ui::MakeImage(d.tips_inputFieldObj, "NameInput", {kCentre, {0, -10}, {400, 44}},
                                          {1, 1, 1, 0.9f});
     auto* input = field->gameObject()->AddComponent<engine::InputField>();
     input->characterLimit = 20;
     d.tips_inputFieldIF = input;
-    d.tips_inputFieldBtn = content::ui::MakeButton(d.tips_inputFieldObj, "ConfirmBtn",
-                                                   {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
+    d.tips_inputFieldBtn = content::ui::MakeTextButton(d.tips_inputFieldObj, "ConfirmBtn",
+                                                       {kBottom, {0, 20}, {160, 56}}, kOkText, kConfirm);
 
     auto* flash = content::ui::MakeStretched(tips, "TipsAttack");
     content::ui::MakeImage(flash, "Flash", {kCentre, {0, 0}, {1136, 640}}, {0.9f, 0, 0, 0.45f})
         ->raycastTarget = false;
     d.tips_attackObj = Hidden(flash);
 
-    d.tips_buttonObj = Dialog(tips, "TipsButton", d.tips_buttonT);
-    d.tips_buttonBtnSure =
-        content::ui::MakeButton(d.tips_buttonObj, "SureBtn", {kBottom, {0, 20}, {160, 56}}, "", kConfirm);
+    d.tips_buttonObj = Dialog(tips, "TipsButton", d.tips_buttonT, backToMenu);
+    d.tips_buttonBtnSure = content::ui::MakeTextButton(d.tips_buttonObj, "SureBtn",
+                                                       {kBottom, {0, 20}, {160, 56}}, kOkText, kConfirm);
 
-    d.tips_LockObj = Dialog(tips, "TipsLock", d.tips_lockT);
+    d.tips_LockObj = Dialog(tips, "TipsLock", d.tips_lockT, nullptr);
     d.tips_lockBtn = content::ui::MakeTextButton(d.tips_LockObj, "LockBtn", {kBottom, {-90, 20}, {160, 56}},
                                                  InventoryTextIds::kUnlock, kConfirm);
     d.tips_lockBtn->gameObject()->AddComponent<UIIapItem>()->index = kCombinationEntry;
     // Not buying leads back to the notebook the dialog was opened from.
-    engine::Ref<UIGameDirector> director(&d);
     content::ui::MakeTextButton(d.tips_LockObj, "CloseBtn", {kBottom, {90, 20}, {160, 56}},
                                 InventoryTextIds::kClose, kButton)
         ->onClick.AddListener([director] {

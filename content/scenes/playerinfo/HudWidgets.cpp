@@ -26,7 +26,8 @@ engine::Text* Annotate(const engine::Ref<engine::Image>& fill, const char* warni
         mark->raycastTarget = false;
         mark->gameObject()->AddComponent<UIPropertyFade>()->t = type;
     }
-    return content::ui::MakeLabel(bar, "Value", {kLeft, {226, 0}, {60, 18}}, "", 14, {1, 1, 1, 1});
+    // Right of the mark, wide enough for seven digits and a point ("95.99998").
+    return content::ui::MakeLabel(bar, "Value", {kLeft, {246, 0}, {72, 18}}, "", 14, {1, 1, 1, 1});
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ engine::GameObject* CellGrid(GameObject* parent, const std::string& name, const 
     return grid;
 }
 
+void Title(GameObject* parent, const std::string& name, const content::ui::Place& place, int textId) {
+    content::ui::MakeTextLabel(parent, name, place, textId, 20, kWhite)->raycastTarget = false;
+}
+
 NPCStatusNode* StatusNode(GameObject* parent, const std::string& name) {
     auto* node = content::ui::MakeNode(parent, name, {kCentre, {0, 0}, {700, 420}});
     auto* status = node->AddComponent<NPCStatusNode>();
@@ -122,6 +126,9 @@ void BuildGivePage(UINPCDirector& d, GameObject* trade) {
         content::ui::MakeImage(page, "node-npcBag", {kTopLeft, {0, -140}, {5 * kCellStep + 8, 184}}, kInner);
     d.npcBagGrid =
         CellGrid(npcBag->gameObject(), "NPCBagGrid", {kTopLeft, {0, 0}, {5 * kCellStep + 8, 184}}, 5);
+    // Which grid is whose: the tray and the NPC's own bag look alike without their titles.
+    Title(page, "TmpBagTitle", {kTopLeft, {0, 34}, {4 * kCellStep + 8, 30}}, InventoryTextIds::kNpcTray);
+    Title(page, "NPCBagTitle", {kTopLeft, {0, -108}, {5 * kCellStep + 8, 30}}, InventoryTextIds::kNpcBag);
 }
 
 void BuildTradePage(UINPCDirector& d, GameObject* canvas) {
@@ -135,6 +142,7 @@ void BuildTradePage(UINPCDirector& d, GameObject* canvas) {
     scroll->content = grid->GetComponent<engine::RectTransform>();
     scroll->horizontal = false;
     d.playerBagGrid = grid;
+    Title(trade, "PlayerBagTitle", {kTopLeft, {8, 34}, {4 * kCellStep + 8, 30}}, InventoryTextIds::kBag);
     BuildCraftPage(d, trade);
     BuildGivePage(d, trade);
 }

@@ -59,8 +59,18 @@ void SetUpMotor(CharacterMotor& motor) {
         engine::Resources::Register(kHurtSound, std::make_shared<engine::AudioClip>("BeAttack", 0.6f));
 }
 
-void BindStickAndPad(JoyStickManager& manager) {
+// The settings' look speed ("RotateFactor") is the pad's horizontal speed; the finger look turns
+// the heading at that speed, its default of 8 giving the look's own 3.
+constexpr float kRotateFactorDefault = 8.0f;
+constexpr float kLookSensitivity = 3.0f;
+
+void FollowLookSpeed(MobileMouseLook& look, const engine::TouchPad& pad) {
+    look.sensitivityX = kLookSensitivity * pad.horizontalSpeed / kRotateFactorDefault;
+}
+
+void BindStickAndPad(JoyStickManager& manager, MobileMouseLook& look) {
     Ref<JoyStickManager> bridge(&manager);
+    Ref<MobileMouseLook> looking(&look);
     if (auto* go = GameObject::Find("/Canvas-main/PlayerControl/Joystick")) {
         if (auto* stick = go->GetComponent<engine::TouchJoystick>()) {
             stick->onMoveStart.Add([bridge] {
@@ -77,8 +87,13 @@ void BindStickAndPad(JoyStickManager& manager) {
     }
     if (auto* go = GameObject::Find("/Canvas-main/PlayerControl/LookPad")) {
         if (auto* pad = go->GetComponent<engine::TouchPad>()) {
-            pad->horizontalSpeed = engine::Prefs::GetFloat("RotateFactor", 8.0f);
-            pad->onMove.Add([bridge](engine::Vector2 move) {
+            pad->horizontalSpeed = engine::Prefs::GetFloat("RotateFactor", kRotateFactorDefault);
+            FollowLookSpeed(look, *pad);
+            // A speed changed on the settings screen counts from the next drag; the pad's events come
+            // before the look's frame step.
+            Ref<engine::TouchPad> self(pad);
+            pad->onMove.Add([bridge, looking, self](engine::Vector2 move) {
+                if (looking && self) FollowLookSpeed(*looking, *self);
                 if (bridge) bridge->OnTouchPadMove(move);
             });
             pad->onMoveEnd.Add([bridge] {
@@ -118,7 +133,7 @@ void BuildPlayerMotion(GameObject* player) {
     if (!motor) motor = player->AddComponent<CharacterMotor>();
     SetUpMotor(*motor);
     player->AddComponent<LadderPlayer>();
-    player->AddComponent<MobileMouseLook>();
+    auto* look = player->AddComponent<MobileMouseLook>();
 
     auto* camera = EnsureCamera(player);
     auto* effect = GameObject::Create("UnderWaterEffect");
@@ -127,7 +142,7 @@ void BuildPlayerMotion(GameObject* player) {
 
     auto* control = GameObject::Create("PlayerControl");
     auto* manager = control->AddComponent<JoyStickManager>();
-    BindStickAndPad(*manager);
+    BindStickAndPad(*manager, *look);
     BindButtons(*motor);
 }
 

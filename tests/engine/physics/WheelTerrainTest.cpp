@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/ObjectTemplate.h"
+#include "engine/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Terrain.h"
 #include "engine/physics/TerrainCollider.h"
@@ -150,6 +154,59 @@ TEST_F(TerrainTest, HeightfieldColliderIsSolidFromAboveOnly) {
     auto* cc = Controller({110, 11.1f, 110});
     EXPECT_TRUE(cc->Move({0, -0.5f, 0}) & Below);
     EXPECT_NEAR(cc->transform()->position().y, 11.0f, 0.02f);
+}
+
+// A loose item's first frame: a large trigger on the body's own object.
+class TriggerOnStart : public Behaviour {
+public:
+    void Start() override {
+        auto* trigger = gameObject()->AddComponent<SphereCollider>();
+        trigger->SetIsTrigger(true);
+        trigger->SetRadius(5.0f);
+    }
+};
+
+// Small flat boxes falling 3 m hit uneven ground at almost 8 m/s, more than their own height per
+// step: each must land and stay on top, wherever it meets the triangles.
+TEST_F(TerrainTest, SmallBodiesWithTriggersDroppedCloseTogetherRestOnTheHeightfield) {
+    const int n = 33;
+    auto data = std::make_shared<TerrainData>();
+    data->SetHeightmapResolution(n);
+    data->SetSize({128, 100, 128});
+    std::vector<float> h;
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x)
+            h.push_back(0.18f + 0.01f * std::sin(x * 0.7f) + 0.01f * std::cos(z * 0.9f));
+    ASSERT_TRUE(data->SetHeights(0, 0, n, n, h));
+    auto* ground = GameObject::Create("Terrain");
+    ground->transform()->SetPosition({-64, 0, -64});
+    auto* terrain = ground->AddComponent<Terrain>();
+    terrain->terrainData = data;
+    ground->AddComponent<TerrainCollider>()->SetTerrainData(data);
+    ObjectTemplate::Register("Test/FallingItem", [](GameObject& root) {
+        root.AddComponent<BoxCollider>()->SetSize({0.3f, 0.2f, 0.45f});
+        root.AddComponent<Rigidbody>()->SetMass(1.5f);
+        root.AddComponent<TriggerOnStart>();
+    });
+    auto item = Resources::Load<ObjectTemplate>("Test/FallingItem");
+    ASSERT_TRUE(item);
+
+    const Vector2 spots[] = {{0, 0}, {0.5f, 0}, {2, 0}, {3, 0}, {-1, 0}, {-2, 0}, {0, 1}, {1, 1}, {7, 0}};
+    std::vector<GameObject*> items;
+    for (const auto& at : spots) {
+        const Vector3 p{at.x, 0, at.y};
+        items.push_back(
+            item->Instantiate(p + Vector3(0, terrain->SampleHeight(p) + 3.0f, 0), Math::Euler({5, 3, 7})));
+        items.back()->GetComponent<Rigidbody>()->AddForce({0, 0, 5});
+        Step(1, 0.02f);
+    }
+    Step(250, 0.02f);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Vector3 p = items[i]->transform()->position();
+        EXPECT_NEAR(p.y - terrain->SampleHeight(p), 0.1f, 0.1f)
+            << "dropped at " << spots[i].x << " " << spots[i].y;
+        EXPECT_LT(glm::length(items[i]->GetComponent<Rigidbody>()->velocity()), 0.1f) << spots[i].x;
+    }
 }
 
 }  // namespace

@@ -209,6 +209,34 @@ TEST_F(UiTest, ToggleGroupKeepsExactlyOneOn) {
     EXPECT_FALSE(tabs[0]->isOn());
 }
 
+// A chosen cell shows its mark however it was switched: a press, code, or its group turning it off.
+TEST_F(UiTest, ToggleMarkFollowsIsOn) {
+    auto* canvas = MakeCanvas("Canvas-bag");
+    auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    std::vector<Toggle*> cells;
+    std::vector<Image*> marks;
+    for (int i = 0; i < 2; ++i) {
+        auto* t = Widget<Toggle>(canvas, "cell" + std::to_string(i), {100.0f + 100 * i, 300}, {80, 80});
+        auto* mark = Widget(t, "Chosen", {40, 40}, {80, 80});
+        mark->raycastTarget = false;
+        t->SetGraphic(mark);  // toggles start on
+        EXPECT_TRUE(mark->enabled());
+        t->SetIsOnWithoutNotify(false);
+        t->SetGroup(group);
+        cells.push_back(t);
+        marks.push_back(mark);
+    }
+    EXPECT_FALSE(marks[0]->enabled());
+    EventSystem::Click({100, 300});
+    EXPECT_TRUE(marks[0]->enabled());
+    cells[1]->SetIsOn(true);
+    EXPECT_FALSE(marks[0]->enabled());
+    EXPECT_TRUE(marks[1]->enabled());
+    group->SetAllTogglesOff(false);
+    EXPECT_FALSE(marks[1]->enabled());
+}
+
 TEST_F(UiTest, SliderInputFieldScrollAndGrid) {
     auto* canvas = MakeCanvas("Canvas-menu");
     auto* slider = Widget<Slider>(canvas, "sound", {300, 300}, {200, 20});
@@ -260,6 +288,34 @@ TEST_F(UiTest, SliderInputFieldScrollAndGrid) {
     view->SetVerticalNormalizedPosition(2.0f);
     EXPECT_EQ(view->normalizedPosition(), Vector2(0, 1));
     EXPECT_EQ(content->anchoredPosition, Vector2(0, 0));
+}
+
+// Scrolling a list drags the cell under the finger along with it: that release is no tap, while a
+// tap that trembles a little still is one.
+TEST_F(UiTest, ADragThatScrollsIsNoTap) {
+    auto* canvas = MakeCanvas("Canvas-locker");
+    auto* view = Widget<ScrollRect>(canvas, "view", {300, 300}, {330, 200});
+    view->horizontal = false;
+    auto* content = GameObject::Create("content")->AddComponent<RectTransform>();
+    content->transform()->SetParent(view->transform(), false);
+    content->anchorMin = content->anchorMax = content->pivot = {0, 1};
+    content->sizeDelta = {330, 600};
+    view->content = content;
+    std::vector<std::string> clicks;
+    CountingButton(content, "cell", {100, 480}, {100, 90}, clicks);  // at 235, 280 on the screen
+    Step();
+
+    EventSystem::PointerDown(0, {235, 280});
+    EventSystem::PointerMove(0, {235, 310});
+    EventSystem::PointerMove(0, {235, 340});
+    EventSystem::PointerUp(0, {235, 340});
+    EXPECT_LT(view->verticalNormalizedPosition(), 1.0f) << "the list scrolled";
+    EXPECT_TRUE(clicks.empty());
+
+    EventSystem::PointerDown(0, {235, 340});
+    EventSystem::PointerMove(0, {238, 343});
+    EventSystem::PointerUp(0, {238, 343});
+    EXPECT_EQ(clicks, std::vector<std::string>{"cell"});
 }
 
 TEST_F(UiTest, JoystickAndPadReportThroughTheirEvents) {

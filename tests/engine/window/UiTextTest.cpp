@@ -60,6 +60,16 @@ TEST(GlyphSetTest, CollectsTheCharactersOfTheTexts) {
 }
 
 // The text path of the interface, without a GPU: ImGui's atlas is built on the CPU.
+ImDrawList* BeginCpuFrame() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1136, 640);
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ImGui::NewFrame();
+    return ImGui::GetBackgroundDrawList();
+}
+
 TEST(UiTextTest, ChineseTextIsLaidOutWithTheCjkFont) {
     ImGui::CreateContext();
     engine::UiFont font;
@@ -69,13 +79,7 @@ TEST(UiTextTest, ChineseTextIsLaidOutWithTheCjkFont) {
     for (ImWchar c : {0x751F, 0x547D}) EXPECT_NE(font.font()->FindGlyphNoFallback(c), nullptr);
     EXPECT_EQ(font.font()->FindGlyphNoFallback(0x5929), nullptr);  // 天, not used yet
 
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(1136, 640);
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    ImGui::NewFrame();
-    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    ImDrawList* list = BeginCpuFrame();
     engine::UiPainter painter(*list, *font.font(), &font.glyphs(), 640.0f);
     painter.PaintText("<color=#ff0000>生命</color>第1天", {0, 0, 400, 40}, {1, 1, 1, 1}, 24.0f);
     EXPECT_GE(list->VtxBuffer.Size, 4 * 5) << "a quad for each of the five characters";
@@ -83,6 +87,27 @@ TEST(UiTextTest, ChineseTextIsLaidOutWithTheCjkFont) {
     EXPECT_TRUE(font.NeedsRebuild()) << "第 and 天 were learnt";
     ASSERT_TRUE(font.Build());
     EXPECT_NE(font.font()->FindGlyphNoFallback(0x5929), nullptr);
+    ImGui::DestroyContext();
+}
+
+// English wraps between words: a word that does not fit goes to the next line whole.
+TEST(UiTextTest, LatinWordsWrapWhole) {
+    ImGui::CreateContext();
+    engine::UiFont font;
+    ASSERT_TRUE(font.Build());
+    ImDrawList* list = BeginCpuFrame();
+    engine::UiPainter painter(*list, *font.font(), nullptr, 640.0f);
+    // Room for "xxxx xx": cut by characters, the first line would hold six x.
+    const char* fits = "xxxx xx";
+    const float width = font.font()->CalcTextSizeA(20.0f, 1e9f, 0.0f, fits, fits + 7).x;
+    const int before = list->VtxBuffer.Size;
+    painter.PaintText("xxxx xxxx", {0, 0, width, 100}, {1, 1, 1, 1}, 20.0f, false);
+    int top = 0, all = 0;
+    for (int v = before; v < list->VtxBuffer.Size; ++v, ++all)
+        if (list->VtxBuffer[v].pos.y < 50.0f) ++top;
+    EXPECT_EQ(all, 4 * 8) << "a quad for each x";
+    EXPECT_EQ(top, 4 * 4) << "the second word starts the second line";
+    ImGui::EndFrame();
     ImGui::DestroyContext();
 }
 

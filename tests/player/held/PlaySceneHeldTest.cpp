@@ -6,9 +6,12 @@
 #include "content/Content.h"
 #include "content/scenes/playerinfo/World.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Ref.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "player/AttributesManager.h"
@@ -17,6 +20,7 @@
 #include "player/Weapon.h"
 #include "tests/support/EngineTest.h"
 #include "ui/UIGameDirector.h"
+#include "world/RockLogic.h"
 #include "world/TreeLogic.h"
 
 namespace {
@@ -104,6 +108,50 @@ TEST_F(PlaySceneHeldTest, AnAxeFellsATreeOfTheWorld) {
     EXPECT_EQ(cut->tag, "Untagged");
     EXPECT_EQ(axe->durable(), 177);
     EXPECT_FALSE(ItemSticker::mInstance->GetComponentInChildren<Weapon>()->isfire);
+}
+
+// The saw and the shovel are tools, yet swung: their blows gather with their equipment rows.
+TEST_F(PlaySceneHeldTest, SwungToolsCutWoodAndBreakStone) {
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* surface;
+        float left;
+    };
+    const Case cases[] = {{"501001", "Hand Saw", "Tree", 80.0f}, {"501002", "Shovel", "Stone", 90.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Transform* eye = engine::Camera::main()->transform();
+        // A struck tree without its logic is replaced, so the target is held by a handle.
+        engine::Ref<GameObject> target(GameObject::Create(c.surface));
+        target->tag = c.surface;
+        target->transform()->SetPosition(eye->position() + eye->forward() * 1.3f);
+        target->AddComponent<engine::BoxCollider>();
+        Step(2, 0.02f);
+
+        auto tool = std::make_shared<ProtoData::EquipmentItem>();
+        tool->set_id(c.id);
+        tool->set_name(c.name);
+        tool->set_type("Tool");
+        tool->set_index_(7);
+        tool->set_durable(150);
+        info->AttachFPSItemView(tool);
+        AttributesManager::mInstance->PlayerEquipLoad(std::stoi(c.id));
+        // A new view's first swing waits one swing's time.
+        StepSeconds(1.5f, 0.02f);
+
+        // One swing: the blow lands a third into it.
+        HoldFire(0.8f);
+        float left = 100.0f;
+        if (auto* cut = GameObject::Find("Tree_Cut(Clone)")) left = cut->GetComponent<TreeLogic>()->blood;
+        if (auto* rock = target ? target->GetComponent<RockLogic>() : nullptr) left = rock->blood;
+        EXPECT_FLOAT_EQ(left, c.left);
+        EXPECT_EQ(tool->durable(), 149);
+
+        AttributesManager::mInstance->PlayerEquipUnload(std::stoi(c.id));
+        for (const char* name : {c.surface, "Tree_Cut(Clone)"})
+            if (auto* go = GameObject::Find(name)) engine::Object::DestroyImmediate(go);
+    }
 }
 
 }  // namespace

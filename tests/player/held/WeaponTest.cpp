@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "creatures/Health.h"
 #include "engine/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "player/WeaponSystem.h"
 #include "tests/player/held/HeldFixture.h"
@@ -132,6 +136,21 @@ TEST_F(HeldTest, ThrowingKeepsTheStoneWhileTheBagHoldsAnotherAndEmptiesTheHandWi
     Step(70, kFrame);
     EXPECT_EQ(Views(), std::vector<std::string>{"Hand(Clone)"});
     EXPECT_EQ(info->tmp, nullptr);
+}
+
+// The shell in flight takes zombies from the player within 5 m of it, as its lure passes do.
+TEST_F(HeldTest, AThrownSignalShellReachesFiveMetresAroundItself) {
+    Hold(Weapon::kSignalShellId, "Signal shell", "Tool");
+    UIPlayDirector::mInstance->GenFireEvent();
+    Step(70, kFrame);
+    auto* shell = engine::GameObject::Find("/Signal shell(Clone)");
+    ASSERT_NE(shell, nullptr);
+    const engine::Vector3 at = shell->transform()->position();
+    auto near = engine::Physics::OverlapSphere(at + engine::Vector3(4.5f, 0.0f, 0.0f), 0.1f);
+    auto far = engine::Physics::OverlapSphere(at + engine::Vector3(5.5f, 0.0f, 0.0f), 0.1f);
+    auto isShell = [shell](engine::Collider* c) { return c->gameObject() == shell; };
+    EXPECT_TRUE(std::any_of(near.begin(), near.end(), isShell));
+    EXPECT_FALSE(std::any_of(far.begin(), far.end(), isShell));
 }
 
 TEST_F(HeldTest, WornOutWeaponLeavesTheHand) {

@@ -146,6 +146,30 @@ TEST_F(TouchControlsTest, TouchPadTakesItsSpeedFromTheSettingAndReportsItsValue)
     EXPECT_EQ(JoyStickManager::touchPad, Vector2(0.0f));
 }
 
+// The settings' look speed turns the heading: 16 turns twice as fast as the default 8, and a
+// speed set on the settings screen counts from the next drag over the pad.
+TEST_F(TouchControlsTest, TheLookSpeedSettingSetsHowFastAFingerTurns) {
+    engine::Prefs::SetFloat("RotateFactor", 16.0f);
+    Ground();
+    BuildPlayer();
+    auto turn = [this] {
+        const float heading = Heading();
+        for (int i = 0; i < 4; ++i) Fingers({Moving(0, {800.0f + 10.0f * i, 100.0f})});
+        Fingers({});
+        return engine::Math::DeltaAngle(heading, Heading());
+    };
+    EXPECT_NEAR(turn(), 18.0f, 1e-3f);
+
+    auto* pad =
+        engine::GameObject::Find("/Canvas-main/PlayerControl/LookPad")->GetComponent<engine::TouchPad>();
+    pad->horizontalSpeed = 4.0f;
+    const Vector2 at = CentreOf("/Canvas-main/PlayerControl/LookPad");
+    engine::EventSystem::PointerDown(3, at);
+    engine::EventSystem::PointerMove(3, at + Vector2(1.0f, 0.0f));
+    engine::EventSystem::PointerUp(3, at);
+    EXPECT_NEAR(turn(), 4.5f, 1e-3f);
+}
+
 TEST_F(TouchControlsTest, RunAndJumpButtonsReachTheMotor) {
     Ground();
     BuildPlayer();

@@ -217,4 +217,41 @@ TEST_F(PlaySavingTest, LeavingWithoutSavingAsksAndStoresNothing) {
     EXPECT_EQ(StoredDirectory().unit_size(), 0);
 }
 
+// The name prompt hides every screen under it; a tap beside it, like one beside the exit
+// question, goes back to the menu and saves nothing. A tap beside a plain message closes it.
+TEST_F(PlaySavingTest, ATapBesideADialogLeavesIt) {
+    WriteGameSystem(400);
+    auto* hud = Play(4);
+    auto* menu = UIMenuDirector::mInstance;
+    const engine::Vector2 beside{20.0f, 20.0f};
+    struct Case {
+        const char* name;
+        void (*open)(UIMenuDirector&, UIGameDirector&);
+        engine::Ref<engine::GameObject> UIGameDirector::*dialog;
+        UIModle after;
+    };
+    const Case cases[] = {
+        {"save prompt", [](UIMenuDirector& m, UIGameDirector&) { m.OnSaveBtnPressed(); },
+         &UIGameDirector::tips_inputFieldObj, UIModle::menu},
+        {"save and exit prompt", [](UIMenuDirector& m, UIGameDirector&) { m.OnBtnPressed_SaveAndExit(); },
+         &UIGameDirector::tips_inputFieldObj, UIModle::menu},
+        {"exit question", [](UIMenuDirector& m, UIGameDirector&) { m.OnExitBtnPressed(); },
+         &UIGameDirector::tips_buttonObj, UIModle::menu},
+        {"message", [](UIMenuDirector&, UIGameDirector& h) { h.TipsGeneralText("x"); },
+         &UIGameDirector::tips_textObj, UIModle::main},
+    };
+    for (const auto& c : cases) {
+        hud->ToMainView();
+        if (c.after == UIModle::menu) hud->ToMenuView();
+        c.open(*menu, *hud);
+        ASSERT_TRUE(Shown(hud->*c.dialog)) << c.name;
+        engine::EventSystem::Click(beside);
+        Step();
+        EXPECT_FALSE(Shown(hud->*c.dialog)) << c.name;
+        EXPECT_EQ(hud->curUIModle, c.after) << c.name;
+    }
+    EXPECT_EQ(Scene(), "PlayerInfo");
+    EXPECT_EQ(StoredDirectory().unit_size(), 0);
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 #include "data/LanguageSeting.h"
 #include "data/TmpData.h"
 #include "engine/audio/AudioPlayLog.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/flow/FlowTest.h"
 #include "ui/GameFilePrefab.h"
@@ -247,8 +250,19 @@ TEST_F(StartMenuTest, ShopStartsWithOrWithoutAPack) {
     EXPECT_EQ(engine::AudioPlayLog::Count("button"), 1) << "the click sound";
 
     auto* pack = At("StartUI/Canvas-store/Packs/Pack3")->GetComponent<engine::Toggle>();
+    auto mark = [](int pack) {
+        return At("StartUI/Canvas-store/Packs/Pack" + std::to_string(pack) + "/SelectLogo")
+            ->GetComponent<engine::Image>()
+            ->sprite;
+    };
+    ASSERT_TRUE(shop->selectSprite && shop->selectsSprite);
+    ASSERT_NE(shop->selectSprite->texture->pixels, shop->selectsSprite->texture->pixels)
+        << "a picked pack looks picked";
+    EXPECT_EQ(mark(3), shop->selectsSprite);
     pack->SetIsOn(true);
     EXPECT_EQ(shop->selectIndex, 3);
+    EXPECT_EQ(mark(3), shop->selectSprite);
+    EXPECT_EQ(mark(2), shop->selectsSprite);
     shop->StartBtnPressed();
     EXPECT_TRUE(Shown(shop->selectedTipNode));
     shop->SelectedNoBtnPressed();

@@ -4,6 +4,7 @@
 #include "content/Content.h"
 #include "data/UserDataControl.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,8 +34,9 @@ TEST_F(PlaySceneTest, HoldsTheWorldItemServicesWithTheThrowPointOnThePlayersHead
     EXPECT_EQ(SceneItemThrowout::mInstance->transform()->parent(), PlayerInfo::mInstance->Head->transform());
 }
 
-// Thrown items reach the ground and stay on it, even when one goes through the terrain: two in
-// the air at once in the farmyard, and one that starts under the surface south of the farm.
+// Thrown items reach the ground and stay on it: two in the air at once in the farmyard land on it
+// by themselves (the safety net stays silent for them), and one that starts under the surface south
+// of the farm is put back by the net.
 TEST_F(PlaySceneTest, ThrownItemsComeToRestOnTheGround) {
     content::RegisterAll();
     engine::SceneManager::LoadScene("PlayerInfo");
@@ -55,6 +57,7 @@ TEST_F(PlaySceneTest, ThrownItemsComeToRestOnTheGround) {
     std::vector<engine::GameObject*> items;
     ProtoData::BagItem stack;
     stack.set_number(1);
+    engine::Log::Clear();
     for (const auto& t : throws) {
         items.push_back(LooseItemBuilder::Build(t.id, SceneItemType::tool, stack, t.from,
                                                 engine::Math::Identity, {0.0f, 0.0f, 5.0f}));
@@ -62,6 +65,11 @@ TEST_F(PlaySceneTest, ThrownItemsComeToRestOnTheGround) {
         Step();
     }
     StepSeconds(3.0f);
+    std::vector<std::string> putBack;
+    for (const auto& line : engine::Log::Lines())
+        if (line.text.find("fell through the ground") != std::string::npos) putBack.push_back(line.text);
+    ASSERT_EQ(putBack.size(), 1u) << "the net put back what the ground should have held";
+    EXPECT_NE(putBack[0].find("-262.0 -348.0"), std::string::npos) << putBack[0];
     for (size_t i = 0; i < items.size(); ++i) {
         const auto p = items[i]->transform()->position();
         const float ground = terrain->GetPosition().y + terrain->SampleHeight(p);
