@@ -11,6 +11,9 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "player/CarBaseLogic.h"
 #include "player/CharacterGlobleInfo.h"
@@ -375,5 +378,20 @@ void AIAnimator::HitSandbag() {
 }
 
 void AIAnimator::WaitForDogDistance() {
-    if (navMeshAgent) navMeshAgent->stoppingDistance = WaitingAttack() ? zombieAttackDistance : 0.0f;
+    // Closing in for the bite ends where the bodies meet: the agent knows nothing of the player's
+    // capsule and would walk on into it, under the player.
+    if (navMeshAgent)
+        navMeshAgent->stoppingDistance = WaitingAttack() ? zombieAttackDistance : BodyContactDistance();
+}
+
+float AIAnimator::BodyContactDistance() const {
+    float reach = kBodyGap;
+    const Vector3 scale = transform()->lossyScale();
+    if (auto* box = gameObject()->GetComponent<engine::BoxCollider>())
+        reach += box->size().z * 0.5f * std::abs(scale.z);
+    else if (auto* capsule = gameObject()->GetComponent<engine::CapsuleCollider>())
+        reach += capsule->radius() * std::abs(scale.x);
+    if (auto* body = player ? player->GetComponent<engine::CharacterController>() : nullptr)
+        reach += body->radius() * std::abs(player->transform()->lossyScale().x);
+    return reach;
 }

@@ -30,6 +30,9 @@ public:
     static constexpr float kHearingRange = 80.0f;
     static constexpr float kJoinDistance = 150.0f;
     static constexpr float kRoarDistance = 20.0f;
+    // Room left between the creature's body and its target's when it closes in, above the few
+    // centimetres an agent may run past where it was told to stop.
+    static constexpr float kBodyGap = 0.2f;
     static constexpr const char* kSandbagName = "Sandbag(Clone)";
     static constexpr const char* kCarHitSoundPath = "Sounds/car/CarBeAttack";
 
@@ -98,6 +101,8 @@ public:
 
     // Back to the player, passive, when a luring sandbag or shell is gone.
     void ReleaseLostTarget();
+    // Ground distance from the target at which the creature's body touches the target's.
+    float BodyContactDistance() const;
 
 private:
     float TargetDistance() const;

@@ -1,6 +1,7 @@
 #include "creatures/HearingTest.h"
 
 #include <limits>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -17,18 +18,28 @@ bool Loud(const engine::AudioSource* source, float groundDistance, float thresho
     return audibility > threshold;
 }
 
-// Every creature listens to the same player each frame: his weapon view is looked up once a frame.
+// The holder's own source, then those of the held views below it: a held weapon plays its shots
+// on its own view. Every creature listens to the same player each frame: they are looked up once a
+// frame, and the first one playing counts.
 const engine::AudioSource* WeaponSource(engine::Transform* target) {
     static engine::Ref<engine::Transform> lastTarget;
-    static engine::Ref<engine::AudioSource> lastSource;
+    static std::vector<engine::Ref<engine::AudioSource>> lastSources;
     static int lastFrame = -1;
     if (lastTarget.get() != target || lastFrame != engine::Time::frameCount) {
         lastTarget = target;
         lastFrame = engine::Time::frameCount;
-        auto* weapons = target->Find(HearingTest::kWeaponPath);
-        lastSource = weapons ? weapons->gameObject()->GetComponentInChildren<engine::AudioSource>() : nullptr;
+        lastSources.clear();
+        if (auto* weapons = target->Find(HearingTest::kWeaponPath))
+            for (auto* source : weapons->gameObject()->GetComponentsInChildren<engine::AudioSource>())
+                lastSources.emplace_back(source);
     }
-    return lastSource.get();
+    const engine::AudioSource* first = nullptr;
+    for (const auto& source : lastSources) {
+        if (!source) continue;
+        if (source->isPlaying()) return source.get();
+        if (!first) first = source.get();
+    }
+    return first;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -25,13 +26,19 @@ constexpr float kGap = 0.01f;
 constexpr int kSlideIterations = 4;
 
 struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const CharacterController* self, const btCollisionObject* own, const btVector3& from,
+    SweepCallback(const CharacterController* self, const btCollisionObject* own,
+                  const std::vector<const btCollisionObject*>& inside, const btVector3& from,
                   const btVector3& to)
-        : ClosestConvexResultCallback(from, to), mSelf(self), mOwn(own), mDir((to - from).normalized()) {}
+        : ClosestConvexResultCallback(from, to),
+          mSelf(self),
+          mOwn(own),
+          mInside(inside),
+          mDir((to - from).normalized()) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (obj == mOwn) return false;
+        if (std::find(mInside.begin(), mInside.end(), obj) != mInside.end()) return false;
         int g = proxy->m_collisionFilterGroup;
         return g != PhysicsWorld::TriggerGroup && g != PhysicsWorld::BodyTriggerGroup;
     }
@@ -51,6 +58,7 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 
     const CharacterController* mSelf;
     const btCollisionObject* mOwn;
+    const std::vector<const btCollisionObject*>& mInside;
     btVector3 mDir;
     Collider* mCollider = nullptr;
 };
@@ -139,6 +147,30 @@ void SweepAmong(const std::vector<const btDbvtNode*>& leaves, const btConvexShap
     }
 }
 
+// Deeper than the gap a move leaves: the other body moved into the capsule.
+constexpr float kMovedInto = 2.0f * kGap;
+
+struct PenetrationCallback : public btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() < -kMovedInto) inside = true;
+        return 0.0f;
+    }
+    bool inside = false;
+};
+
+// A body that moves by itself, without the physics pushing it (a creature walking its path).
+Rigidbody* KinematicBody(const btCollisionObject* obj) {
+    if (!obj || obj->getUserIndex() != PhysicsWorld::BodyObject) return nullptr;
+    auto* body = static_cast<Rigidbody*>(obj->getUserPointer());
+    return body && body->isKinematic() ? body : nullptr;
+}
+
+bool MovesByItself(const Collider* c) {
+    const Rigidbody* body = c ? c->attachedRigidbody() : nullptr;
+    return body && body->isKinematic();
+}
+
 }  // namespace
 
 CharacterController::CharacterController() {
@@ -205,11 +237,31 @@ void CharacterController::PrepareSweeps(const Vector3& origin, const Vector3& mo
     btVector3 shapeMin = UprightBoundsMin(mSweepShape.get(), shapeMax);
     btVector3 centre = ToBt(origin), extent(reach, reach, reach);
     GatherLeaves(centre - extent + shapeMin, centre + extent + shapeMax, mNearby);
+    FindBodiesInside(origin);
+}
+
+// A body that walked into the capsule would hold it up from inside, and every step's lift would
+// climb it until the controller stood on its back. The move passes through such bodies instead,
+// as a ray starting inside a collider does; it still meets every body it runs into from outside.
+void CharacterController::FindBodiesInside(const Vector3& origin) {
+    mInside.clear();
+    btCollisionObject probe;
+    probe.setCollisionShape(mSweepShape.get());
+    probe.setWorldTransform(bt::MakeTransform(origin, Math::Identity));
+    auto* world = PhysicsWorld::Instance().world();
+    for (const btDbvtNode* leaf : mNearby) {
+        auto* obj =
+            static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+        if (obj == mObject.get() || !KinematicBody(obj)) continue;
+        PenetrationCallback cb;
+        world->contactPairTest(&probe, obj, cb);
+        if (cb.inside) mInside.push_back(obj);
+    }
 }
 
 bool CharacterController::Sweep(const Vector3& from, const Vector3& to, Contact& hit, float& fraction) const {
     btTransform a = bt::MakeTransform(from, Math::Identity), b = bt::MakeTransform(to, Math::Identity);
-    SweepCallback cb(this, mObject.get(), a.getOrigin(), b.getOrigin());
+    SweepCallback cb(this, mObject.get(), mInside, a.getOrigin(), b.getOrigin());
     SweepAmong(mNearby, static_cast<btConvexShape*>(mSweepShape.get()), a, b, cb);
     if (!cb.hasHit() || !cb.mCollider) return false;
     fraction = cb.m_closestHitFraction;
@@ -242,7 +294,8 @@ float CharacterController::Slide(Attempt& a, const Vector3& delta, Pass pass, bo
             a.contacts.push_back(hit);
             a.flags |= Classify(hit.normal);
         }
-        if (pass == Pass::Down && !Walkable(hit.normal)) a.badStep = true;
+        // A body that walks about is no step: it would carry the controller off on its back.
+        if (pass == Pass::Down && (!Walkable(hit.normal) || MovesByItself(hit.collider))) a.badStep = true;
         if (pass != Pass::Side) break;
         remaining = dir * (len - travel);
         Vector3 n = hit.normal;
@@ -276,7 +329,8 @@ CharacterController::Attempt CharacterController::Simulate(const Vector3& start,
     float down = lifted + std::max(-motion.y, 0.0f);
     a.badStep = false;
     if (down > 0.0f) Slide(a, Vector3(0.0f, -down, 0.0f), Pass::Down, true, skinWidth);
-    // Landing on ground too steep after a lift would let the step climb what the slope limit forbids.
+    // Landing on ground too steep, or on a moving body, after a lift would let the step climb what
+    // it must not.
     a.badStep = a.badStep && lifted > 0.0f;
     return a;
 }
@@ -294,6 +348,7 @@ int CharacterController::Move(const Vector3& motion) {
     Attempt a = Simulate(origin, motion, true);
     if (a.badStep) a = Simulate(origin, motion, false);
     mNearby.clear();
+    mInside.clear();
 
     t->SetPosition(a.position + pivotOffset);
     pw.SyncOne(this);

@@ -7,12 +7,15 @@
 #include "engine/physics/ControllerColliderHit.h"
 
 struct btDbvtNode;
+class btCollisionObject;
 
 namespace engine {
 
 // An upright capsule moved by collide-and-slide: it climbs steps up to stepOffset and slopes up to
 // slopeLimit, reports every contact of a move to the components of its object during the move,
-// and pushes nothing. Moving its transform teleports it. It takes part in triggers.
+// and pushes nothing. Moving its transform teleports it. It takes part in triggers. A kinematic
+// body (one that moves by itself) is never a step, and one already inside the capsule when a move
+// starts is passed through.
 class CharacterController : public Collider {
 public:
     static constexpr float SimpleMoveGravity = 9.81f;
@@ -61,6 +64,7 @@ private:
 
     // Shapes the sweep capsule and gathers what the move's sweeps may meet.
     void PrepareSweeps(const Vector3& origin, const Vector3& motion);
+    void FindBodiesInside(const Vector3& origin);
     Attempt Simulate(const Vector3& start, const Vector3& motion, bool allowStep) const;
     float Slide(Attempt& a, const Vector3& delta, Pass pass, bool record, float probe) const;
     bool Sweep(const Vector3& from, const Vector3& to, Contact& hit, float& fraction) const;
@@ -78,7 +82,8 @@ private:
     Vector3 mSweepScale{0.0f};
     float mSweepRadius = 0.0f;
     float mSweepHalf = -1.0f;
-    std::vector<const btDbvtNode*> mNearby;  // broadphase leaves, during a move
+    std::vector<const btDbvtNode*> mNearby;         // broadphase leaves, during a move
+    std::vector<const btCollisionObject*> mInside;  // moving bodies already inside the capsule
 };
 
 }  // namespace engine

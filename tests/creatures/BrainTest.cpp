@@ -2,7 +2,9 @@
 
 #include "engine/Random.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "player/CarBaseLogic.h"
+#include "player/CharacterMotor.h"
 #include "tests/creatures/CreatureFixture.h"
 #include "world/SandboxLogic.h"
 #include "world/UIRefreshDirector.h"
@@ -188,6 +190,52 @@ TEST_F(BrainTest, ADogReachesTheCarFromFurtherAndIsLockedOutBetweenBites) {
     StepSeconds(1.7f);
     EXPECT_FALSE(events->waitAttack);
     EXPECT_EQ(dog->anim->speed, 1.0f);
+}
+
+// A biter runs at a player who stands still, then the player walks at it: it stops where the two
+// bodies meet, in front of him, both stay on the ground, and the bites land.
+TEST_F(BrainTest, ABiterRunningAtAStandingPlayerStopsInFrontOfHimBothOnTheGround) {
+    auto* motor = player->AddComponent<CharacterMotor>();
+    const float playerRadius = player->GetComponent<engine::CharacterController>()->radius();
+    for (const char* name : {"DogOne", "DogZombie (1)", "PigAnimalZombie", "ZombieMan (PT)"}) {
+        SCOPED_TRACE(name);
+        AttributesManager::mInstance->GetBasicRoleAttributes().hp = 100.0f;
+        PlacePlayer({0, 0, 0});
+        Step(10);
+        const float standing = player->transform()->position().y;
+        auto* ai = Zombie(name, {0, 0, 12});
+        ASSERT_NE(ai, nullptr);
+        ai->gameObject()->SendMessage("AttackSoon");
+        ASSERT_TRUE(Until(ai, AIAnimator::EMEMY_ATTACK, 5.0f));
+        auto* box = ai->GetComponent<engine::BoxCollider>();
+        auto* capsule = ai->GetComponent<engine::CapsuleCollider>();
+        const float reach = playerRadius + (box ? box->size().z * 0.5f : capsule->radius());
+        const float hpBefore = Hp();
+        float nearest = 100.0f;
+        for (int i = 0; i < 4 * 60; ++i) {
+            Step();
+            const Vector3 d = ai->transform()->position() - player->transform()->position();
+            nearest = std::min(nearest, glm::length(engine::Vector2(d.x, d.z)));
+        }
+        EXPECT_EQ(ai->state, AIAnimator::EMEMY_ATTACK);
+        EXPECT_LT(Hp(), hpBefore);
+        EXPECT_GE(nearest, reach);
+        EXPECT_NEAR(ai->transform()->position().y, 0.0f, 0.2f);
+        EXPECT_NEAR(player->transform()->position().y, standing, 0.05f);
+
+        // Walking into it, the player is held back and never climbs onto it.
+        const Vector3 toward = ai->transform()->position() - player->transform()->position();
+        motor->inputMoveDirection = engine::Math::Normalize(Vector3(toward.x, 0, toward.z));
+        float highest = standing;
+        for (int i = 0; i < 2 * 60; ++i) {
+            Step();
+            highest = std::max(highest, player->transform()->position().y);
+        }
+        motor->inputMoveDirection = Vector3(0.0f);
+        EXPECT_NEAR(highest, standing, 0.05f);
+        EXPECT_NEAR(ai->transform()->position().y, 0.0f, 0.2f);
+        engine::Object::DestroyImmediate(ai->gameObject());
+    }
 }
 
 }  // namespace

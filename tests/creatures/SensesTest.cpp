@@ -104,28 +104,38 @@ TEST_F(SensesTest, HeardWhenOwnOrWeaponSoundIsLoudEnoughForTheGroundDistance) {
     auto* weapon = weaponsObj->AddComponent<engine::AudioSource>();
     weapon->playOnAwake = false;
     weapon->clip = std::make_shared<engine::AudioClip>("shot", 100.0f);
+    // The held pistol plays its shots on its own view below the holder.
+    auto* pistolObj = GameObject::Create("Pistol(Clone)");
+    pistolObj->transform()->SetParent(weaponsObj->transform(), false);
+    auto* pistol = pistolObj->AddComponent<engine::AudioSource>();
+    pistol->playOnAwake = false;
+    pistol->clip = std::make_shared<engine::AudioClip>("shot", 100.0f);
     auto* listener = GameObject::Create("Listener")->transform();
 
     struct Case {
         const char* what;
-        bool ownPlays, weaponPlays;
+        bool ownPlays, weaponPlays, viewPlays;
         float volume;
         float distance;
         bool heard;
     } cases[] = {
-        {"silent", false, false, 1.0f, 2.0f, false},
-        {"a shot from 19 m", false, true, 1.0f, 19.0f, true},
-        {"a shot from 21 m", false, true, 1.0f, 21.0f, false},
-        {"own sound at half volume from 9 m", true, false, 0.5f, 9.0f, true},
-        {"own sound at half volume from 11 m", true, false, 0.5f, 11.0f, false},
+        {"silent", false, false, false, 1.0f, 2.0f, false},
+        {"a shot from 19 m", false, true, false, 1.0f, 19.0f, true},
+        {"a shot from 21 m", false, true, false, 1.0f, 21.0f, false},
+        {"a shot of the held view from 19 m", false, false, true, 1.0f, 19.0f, true},
+        {"a shot of the held view from 21 m", false, false, true, 1.0f, 21.0f, false},
+        {"own sound at half volume from 9 m", true, false, false, 0.5f, 9.0f, true},
+        {"own sound at half volume from 11 m", true, false, false, 0.5f, 11.0f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         own->Stop();
         weapon->Stop();
-        own->volume = weapon->volume = c.volume;
+        pistol->Stop();
+        own->volume = weapon->volume = pistol->volume = c.volume;
         if (c.ownPlays) own->Play();
         if (c.weaponPlays) weapon->Play();
+        if (c.viewPlays) pistol->Play();
         // Height does not count: the listener stands 30 m up.
         listener->SetPosition(player->transform()->position() + Vector3(c.distance, 30.0f, 0.0f));
         float audibility = 0.0f;

@@ -164,4 +164,39 @@ TEST_F(ControllerTest, DoesNotPushBodies) {
     EXPECT_FALSE(rb->isKinematic());
 }
 
+// A creature's body: a kinematic box that its walk, not the physics, moves.
+BoxCollider* MovingBody(const Vector3& at, const Vector3& size) {
+    auto* box = PhysicsTest::Box("Dog", at, size);
+    box->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    return box;
+}
+
+TEST_F(ControllerTest, ABodyThatWalkedIntoTheCapsuleIsWalkedOutOfOnTheGround) {
+    struct Case {
+        float bodyX;
+        float walk;
+    } cases[] = {{0.0f, 0.05f}, {0.3f, 0.05f}, {0.3f, -0.05f}, {0.0f, 0.0f}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bodyX << " " << c.walk);
+        engine().Reset();
+        auto* cc = StandingPlayer();
+        MovingBody({c.bodyX, 0.375f, 0}, {1.1f, 0.55f, 0.45f});  // under the capsule's bottom
+        float highest = 0.0f;
+        for (int i = 0; i < 50; ++i) {
+            cc->Move({c.walk, -0.3f, 0});
+            highest = std::max(highest, cc->transform()->position().y);
+        }
+        EXPECT_NEAR(highest, 1.0f, 0.03f);
+        EXPECT_NEAR(cc->transform()->position().x, c.walk * 50.0f, 0.03f);
+    }
+}
+
+TEST_F(ControllerTest, NeverStepsOntoAMovingBodyAndStillMeetsItFromOutside) {
+    auto* cc = StandingPlayer();
+    MovingBody({3, 0.1f, 0}, {2, 0.2f, 4});  // low enough for a step
+    Walk(cc, 1.5f);
+    EXPECT_LT(cc->transform()->position().x, 1.7f);  // held at its edge
+    EXPECT_NEAR(cc->transform()->position().y, 1.0f, 0.03f);
+}
+
 }  // namespace
