@@ -17,6 +17,10 @@
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -400,16 +404,28 @@ void BuildLobby() {
     audio->is_start_scene = true;
     audio->audioClip_UIBtn = engine::Resources::Load<engine::AudioClip>("Sounds/UI/button");
 
+    // The field is solid and baked, so the strollers have ground to ray and a mesh to walk.
     auto* ground = GameObject::Create("Ground");
     ground->transform()->SetLocalScale({4.0f, 1.0f, 4.0f});
     ground->AddComponent<engine::MeshRenderer>()->mesh = engine::PrimitiveType::Plane;
+    auto* floor = ground->AddComponent<engine::BoxCollider>();
+    floor->SetSize({10.0f, 0.1f, 10.0f});
+    floor->SetCenter({0.0f, -0.05f, 0.0f});
+    ground->AddComponent<engine::NavMeshSource>();
+    GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>()->dataPath = kLobbyNavMeshPath;
+
     const std::array<engine::Vector3, 3> spots = {
-        {{-3.0f, 1.0f, 2.0f}, {2.5f, 1.0f, 4.0f}, {0.5f, 1.0f, 7.0f}}};
+        {{-3.0f, 0.0f, 2.0f}, {2.5f, 0.0f, 4.0f}, {0.5f, 0.0f, 7.0f}}};
     for (size_t i = 0; i < spots.size(); ++i) {
         auto* zombie = GameObject::Create("LobbyZombie");
         zombie->transform()->SetPosition(spots[i]);
-        zombie->transform()->SetLocalScale({0.6f, 1.0f, 0.6f});
-        zombie->AddComponent<engine::MeshRenderer>()->mesh = engine::PrimitiveType::Capsule;
+        // The agent stands the object on the ground: the body rises from its feet.
+        auto* body = GameObject::Create("Body");
+        body->transform()->SetParent(zombie->transform(), false);
+        body->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+        body->transform()->SetLocalScale({0.6f, 1.0f, 0.6f});
+        body->AddComponent<engine::MeshRenderer>()->mesh = engine::PrimitiveType::Capsule;
+        zombie->AddComponent<engine::NavMeshAgent>();
         zombie->AddComponent<LobbyAI>()->enemyType =
             i % 2 ? LobbyAI::PatrolType::RandomPiont : LobbyAI::PatrolType::TwoPiont;
     }

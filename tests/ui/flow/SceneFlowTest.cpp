@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioPlayLog.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "tests/ui/flow/FlowTest.h"
 #include "ui/GameLogicManager.h"
 #include "ui/LoadingDirector.h"
@@ -65,6 +70,33 @@ TEST_F(SceneFlowTest, TheMenuWaitsForTheTables) {
     ASSERT_TRUE(UserDataControl::isExcelLoad);
     Step();
     EXPECT_TRUE(ui->activeSelf());
+}
+
+// The menu's backdrop is alive: its zombies walk the baked field and stay on it.
+TEST_F(SceneFlowTest, TheMenuZombiesStrollOnTheirField) {
+    engine::SceneManager::LoadScene("Start");
+    Step();
+    std::vector<engine::Transform*> zombies;
+    for (const auto& root : engine::Engine::Instance().roots())
+        if (root->name == "LobbyZombie") zombies.push_back(root->transform());
+    ASSERT_EQ(zombies.size(), 3u);
+    std::vector<engine::Vector3> start;
+    for (auto* z : zombies) start.push_back(z->position());
+    // A two-point walker paces back and forth, so the farthest reach is what shows it walked.
+    std::vector<float> reach(zombies.size(), 0.0f);
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        for (size_t i = 0; i < zombies.size(); ++i)
+            reach[i] = std::max(reach[i], engine::Math::Distance(zombies[i]->position(), start[i]));
+    }
+    for (size_t i = 0; i < zombies.size(); ++i) {
+        auto* agent = zombies[i]->gameObject()->GetComponent<engine::NavMeshAgent>();
+        EXPECT_TRUE(agent->isOnNavMesh()) << i;
+        EXPECT_GT(reach[i], 2.0f) << i;
+        EXPECT_NEAR(zombies[i]->position().y, 0.0f, 0.3f) << i;
+        EXPECT_LT(std::abs(zombies[i]->position().x), 20.0f) << i;
+        EXPECT_LT(std::abs(zombies[i]->position().z), 20.0f) << i;
+    }
 }
 
 class InterludeTest : public FlowTest {
