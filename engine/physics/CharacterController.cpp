@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -215,6 +216,27 @@ bool CharacterController::Walkable(const Vector3& normal) const {
     return normal.y >= std::cos(slopeLimit * Math::Deg2Rad) - 1e-4f;
 }
 
+// A capsule coming down on a step's edge reports the edge's slanted normal, steeper the slower it
+// walks; the face just inside the edge says whether the step's top is ground to stand on, and it is
+// the ground reported (a motor would take the edge for a slope and slow down on it).
+bool CharacterController::WalkableLanding(Contact& hit, float startFoot) const {
+    if (Walkable(hit.normal)) return true;
+    Vector3 inward(-hit.normal.x, 0.0f, -hit.normal.z);
+    if (Math::Magnitude(inward) < 1e-5f) return false;
+    constexpr float kInside = 0.05f, kAbove = 0.1f;
+    Vector3 from = hit.point + Math::Normalize(inward) * kInside + Vector3(0.0f, kAbove, 0.0f);
+    RaycastHit face;
+    if (!Physics::Raycast(from, Vector3(0.0f, -1.0f, 0.0f), face, 2.0f * kAbove,
+                          LayerMask::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, {gameObject()}))
+        return false;
+    // Only a step within reach: landing on an edge higher up must not ratchet the capsule up it.
+    if (face.collider != hit.collider || !Walkable(face.normal) ||
+        face.point.y - startFoot > stepOffset + kGap)
+        return false;
+    hit.normal = face.normal;
+    return true;
+}
+
 int CharacterController::Classify(const Vector3& normal) {
     if (normal.y > 0.05f) return Below;
     if (normal.y < -0.05f) return Above;
@@ -290,12 +312,13 @@ float CharacterController::Slide(Attempt& a, const Vector3& delta, Pass pass, bo
         float travel = std::clamp(f * reach - kGap, 0.0f, len);
         a.position += dir * travel;
         moved += travel;
+        // A body that walks about is no step: it would carry the controller off on its back.
+        if (pass == Pass::Down && (!WalkableLanding(hit, a.startFoot) || MovesByItself(hit.collider)))
+            a.badStep = true;
         if (record) {
             a.contacts.push_back(hit);
             a.flags |= Classify(hit.normal);
         }
-        // A body that walks about is no step: it would carry the controller off on its back.
-        if (pass == Pass::Down && (!Walkable(hit.normal) || MovesByItself(hit.collider))) a.badStep = true;
         if (pass != Pass::Side) break;
         remaining = dir * (len - travel);
         Vector3 n = hit.normal;
@@ -315,6 +338,7 @@ CharacterController::Attempt CharacterController::Simulate(const Vector3& start,
                                                            bool allowStep) const {
     Attempt a;
     a.position = start;
+    a.startFoot = start.y - mSweepHalf - mSweepRadius;
     Vector3 horizontal(motion.x, 0.0f, motion.z);
     bool sideways = Math::Magnitude(horizontal) > 1e-6f;
     float lift = (allowStep && sideways && motion.y <= 0.0f) ? std::max(0.0f, stepOffset) : 0.0f;

@@ -58,6 +58,7 @@ private:
         Vector3 position{0.0f};  // capsule centre
         int flags = 0;
         bool badStep = false;
+        float startFoot = 0.0f;  // the capsule's lowest point before the move
         std::vector<Contact> contacts;
     };
     enum class Pass { Up, Side, Down };
@@ -69,6 +70,7 @@ private:
     float Slide(Attempt& a, const Vector3& delta, Pass pass, bool record, float probe) const;
     bool Sweep(const Vector3& from, const Vector3& to, Contact& hit, float& fraction) const;
     bool Walkable(const Vector3& normal) const;
+    bool WalkableLanding(Contact& hit, float startFoot) const;
     static int Classify(const Vector3& normal);
     void Report(const std::vector<Contact>& contacts, const Vector3& motion);
 

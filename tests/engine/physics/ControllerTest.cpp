@@ -21,8 +21,8 @@ protected:
         return cc;
     }
     // Walks along +x for a second of fixed steps, pressed down the way a motor presses it.
-    void Walk(CharacterController* cc, float seconds = 1.0f) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) cc->Move({0.05f, -0.3f, 0});
+    void Walk(CharacterController* cc, float seconds = 1.0f, float stride = 0.05f) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) cc->Move({stride, -0.3f, 0});
     }
     // A ramp rising along +x from x = 1, as a mesh.
     void Ramp(float degrees) {
@@ -68,17 +68,19 @@ TEST_F(ControllerTest, WallStopsAndReportsSides) {
 }
 
 TEST_F(ControllerTest, StepsUpToItsStepOffsetOnly) {
+    // A slow stride lands the capsule on the step's edge, whose slanted normal is no slope.
     struct Case {
         float stepHeight;
+        float stride;
         bool climbs;
-    } cases[] = {{0.2f, true}, {0.5f, false}};
+    } cases[] = {{0.2f, 0.05f, true}, {0.2f, 0.02f, true}, {0.28f, 0.02f, true}, {0.5f, 0.05f, false}};
     for (auto c : cases) {
-        SCOPED_TRACE(c.stepHeight);
+        SCOPED_TRACE(testing::Message() << c.stepHeight << " stride " << c.stride);
         engine().Reset();
         auto* cc = StandingPlayer();
         cc->stepOffset = 0.3f;
         Box("Step", {3, c.stepHeight * 0.5f, 0}, {2, c.stepHeight, 4});
-        Walk(cc, 1.5f);
+        Walk(cc, 0.075f / c.stride, c.stride);
         Vector3 p = cc->transform()->position();
         if (c.climbs) {
             EXPECT_GT(p.x, 2.5f);
